@@ -1,0 +1,4 @@
+set(OSTREL_MODULE_SOURCES
+  src/module/module.cpp
+  src/module/precision_binding.cpp
+  src/module/fmt_flags.cpp)
