@@ -2,9 +2,19 @@ import pytest
 from _ostrel import FmtFlags
 
 CONSTANTS = [
-    ("default", 0), ("fixed", 4), ("internal", 16), ("left", 32), ("right", 128),
-    ("scientific", 256), ("showpoint", 1024), ("showpos", 2048), ("skipws", 4096),
-    ("unitbuf", 8192), ("uppercase", 16384), ("adjustfield", 176), ("floatfield", 260),
+    ("default", 0),
+    ("fixed", 4),
+    ("internal", 16),
+    ("left", 32),
+    ("right", 128),
+    ("scientific", 256),
+    ("showpoint", 1024),
+    ("showpos", 2048),
+    ("skipws", 4096),
+    ("unitbuf", 8192),
+    ("uppercase", 16384),
+    ("adjustfield", 176),
+    ("floatfield", 260),
 ]
 
 
@@ -45,7 +55,9 @@ def test_operator_methods(method, args, expected):
     assert getattr(FmtFlags, method)(*args) == expected
 
 
-@pytest.mark.parametrize("method", ["__or__", "__and__", "__xor__", "__ior__", "__iand__", "__ixor__"])
+@pytest.mark.parametrize(
+    "method", ["__or__", "__and__", "__xor__", "__ior__", "__iand__", "__ixor__"]
+)
 @pytest.mark.parametrize("other", [-1, 1.0, 2**32, "4", None])
 def test_unconvertible_operand_gives_not_implemented(method, other):
     assert getattr(FmtFlags, method)(4, other) is NotImplemented

@@ -14,8 +14,15 @@ def version_check(tmp_path_factory):
         pytest.skip("no C++ compiler")
     binary = tmp_path_factory.mktemp("native") / "version_check"
     subprocess.run(
-        [compiler, "-std=c++17", "-I", str(ROOT / "src"),
-         str(ROOT / "tests/native/version_check_driver.cpp"), "-o", str(binary)],
+        [
+            compiler,
+            "-std=c++17",
+            "-I",
+            str(ROOT / "src"),
+            str(ROOT / "tests/native/version_check_driver.cpp"),
+            "-o",
+            str(binary),
+        ],
         check=True,
     )
 

@@ -1,7 +1,7 @@
 """Arithmetic expressions and their partial derivatives at 16 to 8192 digits."""
 
 import _ostrel
-from _ostrel import *  # noqa: F401,F403
+from _ostrel import *
 
 __doc__ = _ostrel.__doc__
 __version__ = _ostrel.__version__

@@ -19,8 +19,8 @@ inline bool interpreter_version_matches(const char* runtime_version, const char*
 inline std::string version_mismatch_message(const char* runtime_version,
                                             const char* compiled_version) {
   return std::string("Python version mismatch: module was compiled for Python ") +
-         compiled_version + ", but the interpreter version is incompatible: " +
-         runtime_version + ".";
+         compiled_version + ", but the interpreter version is incompatible: " + runtime_version +
+         ".";
 }
 
 }  // namespace ostrel

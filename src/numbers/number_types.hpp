@@ -13,7 +13,7 @@ namespace ostrel {
 
 namespace mp = boost::multiprecision;
 
-inline constexpr std::array<unsigned, 11> SUPPORTED_PRECISIONS{16,  24,  32,   64,   128, 256,
+inline constexpr std::array<unsigned, 11> SUPPORTED_PRECISIONS{16,  24,   32,   64,   128, 256,
                                                                512, 1024, 2048, 4096, 8192};
 
 inline constexpr std::size_t PRECISION_COUNT = SUPPORTED_PRECISIONS.size();
