@@ -31,11 +31,10 @@ import subprocess
 import sys
 import time
 
-import mpmath
-import sympy
-
 import expressions as ex
+import mpmath
 import ostrel
+import sympy
 from timing import agreeing_digits, machine_line, microseconds, per_call, ratio, table
 
 PRECISIONS = (16, 64, 256, 1024, 8192)
@@ -165,42 +164,31 @@ def evaluation_rows(settings, report):
     return table(header, rows), plot_data
 
 
+def one_shot_calls(text, precision):
+    """The four ways from the text to a first value, as zero-argument calls."""
+    mpmath.mp.dps = precision
+    values, mp_args = ex.VALUES, list(ex.mpmath_values().values())
+    subs = ex.sympy_values(precision)
+    return (
+        lambda: ostrel.Ostrel(text, precision).get(values),
+        lambda: ex.mpmath_function_from_text(text)(*mp_args),
+        lambda: ex.mpmath_function(text)(*mp_args),
+        lambda: ex.sympy_expression(text).evalf(precision, subs=subs),
+    )
+
+
 def one_shot_rows(settings, report):
     rows = []
     for expression in ex.EXPRESSIONS:
-        text = expression.text
         for precision in (16, 1024):
-            mpmath.mp.dps = precision
-            values, mp_args = ex.VALUES, list(ex.mpmath_values().values())
-            subs = ex.sympy_values(precision)
-
-            def ostrel_once():
-                return ostrel.Ostrel(text, precision).get(values)
-
-            def python_once():
-                return ex.mpmath_function_from_text(text)(*mp_args)
-
-            def lambdify_once():
-                return ex.mpmath_function(text)(*mp_args)
-
-            def evalf_once():
-                return ex.sympy_expression(text).evalf(precision, subs=subs)
-
-            times = [per_call(call, *settings) for call in (ostrel_once, python_once)]
-            times += [per_call(call, settings[0], 1) for call in (lambdify_once, evalf_once)]
-            rows.append(
-                [
-                    expression.name,
-                    precision,
-                    microseconds(times[0]),
-                    microseconds(times[1]),
-                    ratio(times[1], times[0]),
-                    microseconds(times[2]),
-                    ratio(times[2], times[0]),
-                    microseconds(times[3]),
-                    ratio(times[3], times[0]),
-                ]
-            )
+            ours, compiled, lambdified, evalf = one_shot_calls(expression.text, precision)
+            times = [per_call(call, *settings) for call in (ours, compiled)]
+            # sympy's parse is slow and steady: one loop is enough
+            times += [per_call(call, settings[0], 1) for call in (lambdified, evalf)]
+            row = [expression.name, precision, microseconds(times[0])]
+            for peer in times[1:]:
+                row += [microseconds(peer), ratio(peer, times[0])]
+            rows.append(row)
             report.progress(f"one-shot {expression.name} P={precision}")
     header = [
         "expression", "P", "ostrel us", "mpmath via compile() us", "x",
@@ -209,57 +197,46 @@ def one_shot_rows(settings, report):
     return table(header, rows)
 
 
+def derivative_calls(peers, d_lambdified):
+    """ostrel's, sympy's and mpmath's d/dx at the point, as zero-argument calls."""
+    obj, values, f = peers.ostrel, ex.VALUES, peers.lambdified
+    x0, y0 = peers.mp_args["x"], peers.mp_args["y"]
+    ours = (lambda: obj.get_derivative("x", values)) if hasattr(obj, "get_derivative") else None
+    return {
+        "ostrel": ours,
+        "sympy": lambda: d_lambdified(x0, y0),
+        "mpmath": lambda: mpmath.diff(lambda t: f(t, y0), x0),
+    }
+
+
 def derivative_rows(settings, report):
     rows = []
-    x, y = ex.SYMBOLS["x"], ex.SYMBOLS["y"]
+    x, y = ex.symbols()["x"], ex.symbols()["y"]
     for expression in ex.EXPRESSIONS:
         derivative = sympy.diff(ex.sympy_expression(expression.text), x)
         d_lambdified = sympy.lambdify((x, y), derivative, modules="mpmath")
         for precision in precisions_of(expression):
             peers = Peers(expression, precision)
-            obj, values, f = peers.ostrel, ex.VALUES, peers.lambdified
             mpmath.mp.dps = precision
-            x0, y0 = peers.mp_args["x"], peers.mp_args["y"]
-            has_derivative = hasattr(obj, "get_derivative")
-
-            def ours():
-                return obj.get_derivative("x", values)
-
-            def lambdified():
-                return d_lambdified(x0, y0)
-
-            def numeric():
-                return mpmath.diff(lambda t: f(t, y0), x0)
-
+            calls = derivative_calls(peers, d_lambdified)
             times = {
-                "ostrel": per_call(ours, *settings) if has_derivative else None,
-                "sympy": per_call(lambdified, *settings),
-                "mpmath": per_call(numeric, *settings),
+                name: None if call is None else per_call(call, *settings)
+                for name, call in calls.items()
             }
-            results = {"sympy": lambdified(), "mpmath": numeric()}
-            text = ours() if has_derivative else None
+            results = {name: call() for name, call in calls.items() if call is not None}
             mpmath.mp.dps = precision + GUARD
             reference = as_mpc(d_lambdified(*ex.mpmath_values().values()))
-            checked = {name: as_mpc(value) for name, value in results.items()}
-            if text is None:
-                agree, warn = "-", ""
-            else:
-                checked["ostrel"] = as_mpc(ostrel_pair(text, expression.is_complex))
+            if "ostrel" in results:
+                results["ostrel"] = ostrel_pair(results["ostrel"], expression.is_complex)
+                checked = {name: as_mpc(value) for name, value in results.items()}
                 agree, warn = verdict(checked, reference, precision)
+            else:
+                agree, warn = "-", ""
             mpmath.mp.dps = precision
-            rows.append(
-                [
-                    expression.name,
-                    precision,
-                    microseconds(times["ostrel"]),
-                    microseconds(times["sympy"]),
-                    ratio(times["sympy"], times["ostrel"]),
-                    microseconds(times["mpmath"]),
-                    ratio(times["mpmath"], times["ostrel"]),
-                    agree,
-                    warn,
-                ]
-            )
+            row = [expression.name, precision, microseconds(times["ostrel"])]
+            for name in ("sympy", "mpmath"):
+                row += [microseconds(times[name]), ratio(times[name], times["ostrel"])]
+            rows.append(row + [agree, warn])
             report.progress(f"derivative {expression.name} P={precision}")
     header = [
         "expression", "P", "get_derivative us", "sympy diff+lambdify us", "x",
@@ -276,19 +253,18 @@ def ostrel_pair(text, is_complex):
     return (real, imaginary.rstrip(")"))
 
 
+def import_seconds(name):
+    code = f"import time; t = time.perf_counter(); import {name}; print(time.perf_counter() - t)"
+    done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
+    return float(done.stdout)
+
+
 def import_times(repeat):
-    """Seconds of `import NAME` in a fresh interpreter, best and median of `repeat` runs."""
-    results = {}
+    """Milliseconds of `import NAME` in a fresh interpreter, best and median of `repeat` runs."""
+    rows = []
     for name in ("ostrel", "mpmath", "sympy"):
-        code = f"import time; t = time.perf_counter(); import {name}; print(time.perf_counter() - t)"
-        samples = sorted(
-            float(subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
-                                 check=True).stdout)
-            for _ in range(repeat)
-        )  # fmt: skip
-        results[name] = (samples[0], samples[len(samples) // 2])
-    rows = [[name, f"{best * 1e3:.1f}", f"{median * 1e3:.1f}"] for name, (best, median) in
-            results.items()]  # fmt: skip
+        samples = sorted(import_seconds(name) for _ in range(repeat))
+        rows.append([name, f"{samples[0] * 1e3:.1f}", f"{samples[len(samples) // 2] * 1e3:.1f}"])
     return table(["module", "best ms", "median ms"], rows)
 
 
@@ -304,14 +280,18 @@ def environment():
     return "\n".join(
         [
             machine_line(),
-            f"ostrel {ostrel.__version__} from {os.path.dirname(ostrel._ostrel.__file__)}; "
-            f"mpmath {mpmath.__version__} (backend {mpmath.libmp.BACKEND}); "
-            f"sympy {sympy.__version__}; decimal {decimal.__libmpdec_version__}",
+            (
+                f"ostrel {ostrel.__version__} from {os.path.dirname(ostrel._ostrel.__file__)}; "
+                f"mpmath {mpmath.__version__} (backend {mpmath.libmp.BACKEND}); "
+                f"sympy {sympy.__version__}; decimal {decimal.__libmpdec_version__}"
+            ),
             f"values: x = {ex.VALUES['x']}, y = {ex.VALUES['y']}",
             "expressions:",
-            *(f"  {e.name:9} {e.text[:100]}{' ...' if len(e.text) > 100 else ''}"
-              for e in ex.EXPRESSIONS),
-        ]  # fmt: skip
+            *(
+                f"  {e.name:9} {e.text[:100]}{' ...' if len(e.text) > 100 else ''}"
+                for e in ex.EXPRESSIONS
+            ),
+        ]
     )
 
 

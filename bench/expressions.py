@@ -8,12 +8,12 @@ operator), so all four evaluate the same mathematical expression.
 """
 
 import decimal
+import functools
 import re
 from dataclasses import dataclass
 
-import mpmath
-import sympy
-from sympy.parsing.sympy_parser import parse_expr
+# mpmath and sympy are imported where they are used, so that the profiled
+# workload (bench/profile_get.py) loads neither.
 
 # Value texts with 17 significant digits, the way values usually arrive.
 VALUES = {"x": "0.7182818284590452", "y": "1.3862943611198906"}
@@ -57,7 +57,12 @@ EXPRESSIONS = (
 # ostrel's texts of scaling expressions are built by the same rule.
 sum_of_terms = _sum_of_terms
 
-SYMBOLS = {"x": sympy.Symbol("x"), "y": sympy.Symbol("y")}
+
+@functools.cache
+def symbols():
+    import sympy
+
+    return {"x": sympy.Symbol("x"), "y": sympy.Symbol("y")}
 
 
 def python_text(text, unit):
@@ -67,27 +72,33 @@ def python_text(text, unit):
 
 def sympy_expression(text):
     """Parsed by sympy; whole numbers stay exact, the unit becomes sympy's I."""
-    return parse_expr(python_text(text, "I"), local_dict={**SYMBOLS, "I": sympy.I})
+    import sympy
+    from sympy.parsing.sympy_parser import parse_expr
+
+    return parse_expr(python_text(text, "I"), local_dict={**symbols(), "I": sympy.I})
 
 
 def mpmath_function(text):
     """`text` compiled once into mpmath calls through sympy.lambdify."""
+    import sympy
+
     return sympy.lambdify(
-        (SYMBOLS["x"], SYMBOLS["y"]), sympy_expression(text), modules="mpmath"
+        (symbols()["x"], symbols()["y"]), sympy_expression(text), modules="mpmath"
     )
 
 
-MPMATH_NAMES = {
-    name: getattr(mpmath, name)
-    for name in ("sin", "cos", "tan", "asin", "acos", "atan", "exp", "log", "sqrt", "pi")
-}
-MPMATH_NAMES["I"] = mpmath.mpc(0, 1)
+@functools.cache
+def mpmath_names():
+    import mpmath
+
+    names = ("sin", "cos", "tan", "asin", "acos", "atan", "exp", "log", "sqrt", "pi")
+    return {**{name: getattr(mpmath, name) for name in names}, "I": mpmath.mpc(0, 1)}
 
 
 def mpmath_function_from_text(text):
     """`text` compiled by Python itself into mpmath calls, with no sympy on the way."""
     code = compile(f"lambda x, y: {python_text(text, 'I')}", "<expression>", "eval")
-    return eval(code, dict(MPMATH_NAMES))
+    return eval(code, dict(mpmath_names()))
 
 
 def _decimal_sqrt(value):
@@ -106,6 +117,8 @@ def decimal_function(text):
 
 
 def mpmath_values():
+    import mpmath
+
     return {name: mpmath.mpf(text) for name, text in VALUES.items()}
 
 
@@ -114,4 +127,6 @@ def decimal_values():
 
 
 def sympy_values(precision):
-    return {SYMBOLS[name]: sympy.Float(text, precision) for name, text in VALUES.items()}
+    import sympy
+
+    return {symbols()[name]: sympy.Float(text, precision) for name, text in VALUES.items()}

@@ -3,16 +3,15 @@
 import matplotlib
 
 matplotlib.use("Agg")
-import matplotlib.pyplot as plt  # noqa: E402
-
-import expressions as ex  # noqa: E402
+import expressions as ex
+import matplotlib.pyplot as plt
 
 ENGINES = (  # name in the timing data, label, style
-    ("ostrel", "ostrel get", dict(color="tab:blue", marker="o", linewidth=2.2)),
-    ("evaluate", "ostrel evaluate", dict(color="tab:blue", marker=".", linestyle=":")),
-    ("mpmath", "mpmath (lambdify)", dict(color="tab:orange", marker="s")),
-    ("sympy", "sympy evalf(subs)", dict(color="tab:green", marker="^")),
-    ("decimal", "decimal", dict(color="tab:red", marker="D")),
+    ("ostrel", "ostrel get", {"color": "tab:blue", "marker": "o", "linewidth": 2.2}),
+    ("evaluate", "ostrel evaluate", {"color": "tab:blue", "marker": ".", "linestyle": ":"}),
+    ("mpmath", "mpmath (lambdify)", {"color": "tab:orange", "marker": "s"}),
+    ("sympy", "sympy evalf(subs)", {"color": "tab:green", "marker": "^"}),
+    ("decimal", "decimal", {"color": "tab:red", "marker": "D"}),
 )
 
 

@@ -66,6 +66,8 @@ def child(size, precision, operations, min_time):
     }
     results = {}
     for name in operations:
+        if name != "parse" and not hasattr(obj, name):
+            continue  # not in this build of ostrel
         if name == "parse":
             kib = parse_kib
         else:
@@ -77,7 +79,7 @@ def child(size, precision, operations, min_time):
 def measure(size, precision, operations, min_time):
     command = [sys.executable, __file__, "--child", str(size), "--precision", str(precision),
                "--min-time", str(min_time), "--operations", ",".join(operations)]  # fmt: skip
-    done = subprocess.run(command, capture_output=True, text=True)
+    done = subprocess.run(command, capture_output=True, text=True, check=False)
     if done.returncode != 0:
         raise RuntimeError(f"size {size}: {done.stderr.strip()}")
     return json.loads(done.stdout)
@@ -106,8 +108,8 @@ def run(precision, budget, min_time):
             measured[(size, name)] = result
         print(f"  size {size}: {', '.join(active)}", file=sys.stderr)
         if index + 1 < len(SIZES):
-            active = [name for name in active if predicted(measured, name, SIZES[index + 1], size)
-                      < budget]  # fmt: skip
+            active = [name for name in active if (size, name) in measured
+                      and predicted(measured, name, SIZES[index + 1], size) < budget]  # fmt: skip
     rows = []
     for size in SIZES:
         row = [size]
@@ -153,8 +155,10 @@ def main():
     budget, min_time = (2.0, 0.02) if args.quick else (20.0, 0.2)
     text = "\n\n".join(
         [
-            f"Scaling with the number of terms N (sum of N terms k*x/(y+k), precision "
-            f"{args.precision}); times in us per call, one call skipped past {budget:g} s",
+            (
+                f"Scaling with the number of terms N (sum of N terms k*x/(y+k), precision "
+                f"{args.precision}); times in us per call, one call skipped past {budget:g} s"
+            ),
             run(args.precision, budget, min_time),
         ]
     )

@@ -46,7 +46,7 @@ def agreeing_digits(a, b, precision):
     size = max(abs(a), abs(b))
     if size == 0:
         return 0
-    return max(0, min(precision, int(math.floor(-mpmath.log10(difference / size)))))
+    return max(0, min(precision, math.floor(-mpmath.log10(difference / size))))
 
 
 def microseconds(seconds):
