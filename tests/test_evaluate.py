@@ -37,22 +37,24 @@ def test_registered_after_get_pair():
     [
         ("x+1", {"x": "2"}, mp_real_24, "3"),
         ("1/4", {}, mp_real_24, "0.25"),
-        ("1/0", {}, None, None),
         ("2*i", {}, mp_complex_24, "(0,2)"),
         # The class follows the kind of the expression, not its value.
         ("i*i", {}, mp_complex_24, "-1"),
-        ("x*i", {"x": "-1.5"}, mp_complex_24, "(0,-1.5)"),
+        ("x*i", {"x": "1.5"}, mp_complex_24, "(0,1.5)"),
+        # -1.5 * (0 + 1i) has the real part -1.5 * 0 - 0 * 1, a negative zero.
+        ("x*i", {"x": "-1.5"}, mp_complex_24, "(-0,-1.5)"),
     ],
 )
 def test_value_and_class(expression, values, cls, text):
-    obj = Ostrel(expression)
-    if cls is None:
-        with pytest.raises(ValueError, match="Division by zero"):
-            obj.evaluate(values)
-        return
-    result = obj.evaluate(values)
+    result = Ostrel(expression).evaluate(values)
     assert type(result) is cls
     assert result.str() == text
+
+
+@pytest.mark.parametrize("expression", ["1/0", "1/(x-x)", "i/0"])
+def test_division_by_zero_creates_no_object(expression):
+    with pytest.raises(ValueError, match="^Division by zero during the '/' operation$"):
+        Ostrel(expression).evaluate({"x": "1"})
 
 
 def test_complex_result_parts():
