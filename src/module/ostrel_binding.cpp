@@ -8,6 +8,7 @@
 
 #include "expression/ostrel.hpp"
 #include "module/registration.hpp"
+#include "numbers/evaluate.hpp"
 
 namespace py = pybind11;
 
@@ -70,6 +71,9 @@ void bind_ostrel(py::module_& module) {
            "formatted with the given digits/format. For real-only expressions the imaginary part "
            "is zero formatted with the same shape so the pair can be compared byte-for-byte "
            "against another get_pair() result.")
+      .def("evaluate", &evaluate, no_values,
+           "Evaluate the expression and return its value as an mp_real_<P> or mp_complex_<P> "
+           "object; the returned type reflects whether the expression is real or complex.")
       .def("get_from_float", &get_from_float, no_float_values, default_digits, default_format,
            "Calculate the value of the parsed ostrel string using the passed real values of the "
            "variables.");
