@@ -24,6 +24,7 @@ void define_module(py::module_& module) {
   module.attr("__doc__") = MODULE_DOC;
   ostrel::register_precision_policy(module);
   ostrel::bind_fmt_flags(module);
+  ostrel::bind_ostrel(module);
   module.attr("__version__") = "6.0.0";
 }
 

@@ -7,5 +7,6 @@ namespace ostrel {
 
 void register_precision_policy(pybind11::module_& module);
 void bind_fmt_flags(pybind11::module_& module);
+void bind_ostrel(pybind11::module_& module);
 
 }  // namespace ostrel

@@ -1,0 +1,16 @@
+// What a calculating method hands to its visitor for one call.
+#pragma once
+
+#include <ios>
+
+namespace ostrel {
+
+template <class Values>
+struct CalcRequest {
+  const Values& variables_to_values;
+  std::streamsize digits;
+  std::ios_base::fmtflags format;
+  char imaginary_unit;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,78 @@
+// Definitions for src/expression/result_texts.hpp; included only by the
+// per-precision units.
+#pragma once
+
+#include <boost/multiprecision/complex_adaptor.hpp>
+
+#include "expression/result_texts.hpp"
+
+namespace ostrel {
+
+template <class T>
+std::string real_text(const T& value, std::streamsize digits, std::ios_base::fmtflags format) {
+  return value.str(digits, format);
+}
+
+template <class T>
+std::string complex_text(const T& value, std::streamsize digits, std::ios_base::fmtflags format,
+                         char imaginary_unit) {
+  std::string text = real(value).str(digits, format);
+  text += '+';
+  text += imaginary_unit;
+  text += "*(";
+  text += imag(value).str(digits, format);
+  text += ')';
+  return text;
+}
+
+template <class T>
+std::string value_text(const quelk<T>& root, const CalcRequest<text_values>& request) {
+  const T value = quelk<T>::calculate_with_strings(
+      root, request.variables_to_values, quelk<T>::operator_table, quelk<T>::function_table);
+  return real_text(value, request.digits, request.format);
+}
+
+template <class T>
+std::string value_text(const quelk_complex<T>& root, const CalcRequest<text_values>& request) {
+  const T value = quelk_complex<T>::calculate_with_strings(root, request.variables_to_values,
+                                                           quelk_complex<T>::operator_table,
+                                                           quelk_complex<T>::function_table);
+  return complex_text(value, request.digits, request.format, request.imaginary_unit);
+}
+
+template <class T>
+std::string float_value_text(const quelk<T>& root, const CalcRequest<float_values>& request) {
+  const T value = quelk<T>::calculate_with_floats(
+      root, request.variables_to_values, quelk<T>::operator_table, quelk<T>::function_table);
+  return real_text(value, request.digits, request.format);
+}
+
+template <class T>
+std::string float_value_text(const quelk_complex<T>& root,
+                             const CalcRequest<float_values>& request) {
+  const T value = quelk_complex<T>::calculate_with_floats(root, request.variables_to_values,
+                                                          quelk_complex<T>::operator_table,
+                                                          quelk_complex<T>::function_table);
+  return complex_text(value, request.digits, request.format, request.imaginary_unit);
+}
+
+template <class T>
+text_pair value_pair(const quelk<T>& root, const CalcRequest<text_values>& request) {
+  const T value = quelk<T>::calculate_with_strings(
+      root, request.variables_to_values, quelk<T>::operator_table, quelk<T>::function_table);
+  std::string value_part = real_text(value, request.digits, request.format);
+  std::string zero_part = real_text(T(0), request.digits, request.format);
+  return {std::move(value_part), std::move(zero_part)};
+}
+
+template <class T>
+text_pair value_pair(const quelk_complex<T>& root, const CalcRequest<text_values>& request) {
+  const T value = quelk_complex<T>::calculate_with_strings(root, request.variables_to_values,
+                                                           quelk_complex<T>::operator_table,
+                                                           quelk_complex<T>::function_table);
+  std::string re = real(value).str(request.digits, request.format);
+  std::string im = imag(value).str(request.digits, request.format);
+  return {std::move(re), std::move(im)};
+}
+
+}  // namespace ostrel
