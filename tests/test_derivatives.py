@@ -263,6 +263,8 @@ def test_binding_signature():
         "dict[str, str] = {}, digits: int = 0, format: int = 0) -> str"
     )
     assert "Calculate the value of the partial derivative of the ostrel." in doc
+    names = list(vars(Ostrel))
+    assert names.index("get_pair") < names.index("get_derivative") < names.index("get_from_float")
 
 
 # (expression, its derivative by x, value of x, value of y)
