@@ -38,13 +38,18 @@ import sympy
 from timing import agreeing_digits, machine_line, microseconds, per_call, ratio, table
 
 PRECISIONS = (16, 64, 256, 1024, 8192)
+QUICK_PRECISIONS = (16, 64, 1024, 8192)
 sys.set_int_max_str_digits(0)  # texts of 8192 digits
 TOLERANCE = 3  # digits a peer may lose to its own rounding before it is flagged
 GUARD = 40  # extra digits of the reference values
 
 
-def precisions_of(expression):
-    return PRECISIONS if expression.arithmetic_only else PRECISIONS[:-1]
+def precisions_of(expression, quick, derivative=False):
+    """8192 digits only for arithmetic; the quick derivative table stops at 1024."""
+    chosen = QUICK_PRECISIONS if quick else PRECISIONS
+    if not expression.arithmetic_only or (quick and derivative):
+        chosen = chosen[:-1]
+    return chosen
 
 
 def as_mpc(value):
@@ -129,10 +134,10 @@ def verdict(checked, reference, precision):
     return str(min(agreement.values())), ",".join(warn)
 
 
-def evaluation_rows(settings, report):
+def evaluation_rows(settings, quick, report):
     rows, plot_data = [], {}
     for expression in ex.EXPRESSIONS:
-        for precision in precisions_of(expression):
+        for precision in precisions_of(expression, quick):
             peers = Peers(expression, precision)
             times = {
                 name: None if call is None else per_call(call, *settings)
@@ -209,13 +214,13 @@ def derivative_calls(peers, d_lambdified):
     }
 
 
-def derivative_rows(settings, report):
+def derivative_rows(settings, quick, report):
     rows = []
     x, y = ex.symbols()["x"], ex.symbols()["y"]
     for expression in ex.EXPRESSIONS:
         derivative = sympy.diff(ex.sympy_expression(expression.text), x)
         d_lambdified = sympy.lambdify((x, y), derivative, modules="mpmath")
-        for precision in precisions_of(expression):
+        for precision in precisions_of(expression, quick, derivative=True):
             peers = Peers(expression, precision)
             mpmath.mp.dps = precision
             calls = derivative_calls(peers, d_lambdified)
@@ -303,9 +308,9 @@ def main():
     settings = (0.02, 3) if args.quick else (0.2, 5)  # (seconds per loop, loops)
     report = Report()
 
-    evaluation, plot_data = evaluation_rows(settings, report)
+    evaluation, plot_data = evaluation_rows(settings, args.quick, report)
     one_shot = one_shot_rows(settings, report)
-    derivative = derivative_rows(settings, report)
+    derivative = derivative_rows(settings, args.quick, report)
     imports = import_times(3 if args.quick else 10)
     text = "\n\n".join(
         [

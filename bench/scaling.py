@@ -27,6 +27,7 @@ import subprocess
 import sys
 
 SIZES = (10, 30, 100, 300, 1000, 3000, 10000)
+QUICK_SIZES = (10, 100, 1000, 10000)
 OPERATIONS = ("parse", "get", "get_derivative", "copy")
 
 
@@ -96,22 +97,22 @@ def growth_order(points):
     return sum((x - mean_x) * (y - mean_y) for x, y in points) / spread
 
 
-def run(precision, budget, min_time):
+def run(sizes, precision, budget, min_time):
     from timing import microseconds, table
 
     measured = {}  # (size, operation) -> [seconds, KiB]
     active = list(OPERATIONS)
-    for index, size in enumerate(SIZES):
+    for index, size in enumerate(sizes):
         if not active:
             break
         for name, result in measure(size, precision, active, min_time).items():
             measured[(size, name)] = result
         print(f"  size {size}: {', '.join(active)}", file=sys.stderr)
-        if index + 1 < len(SIZES):
+        if index + 1 < len(sizes):
             active = [name for name in active if (size, name) in measured
-                      and predicted(measured, name, SIZES[index + 1], size) < budget]  # fmt: skip
+                      and predicted(measured, name, sizes[index + 1], size) < budget]  # fmt: skip
     rows = []
-    for size in SIZES:
+    for size in sizes:
         row = [size]
         for name in OPERATIONS:
             seconds, kib = measured.get((size, name), (None, None))
@@ -119,7 +120,7 @@ def run(precision, budget, min_time):
         rows.append(row)
     orders = ["order"]
     for name in OPERATIONS:
-        order = growth_order([(n, measured.get((n, name), (None,))[0]) for n in SIZES])
+        order = growth_order([(n, measured.get((n, name), (None,))[0]) for n in sizes])
         orders += ["-" if order is None else f"N^{order:.2f}", ""]
     rows.append(orders)
     header = ["terms"]
@@ -131,7 +132,7 @@ def run(precision, budget, min_time):
 def predicted(measured, name, next_size, size):
     """Seconds one call of `name` would take at `next_size`, from the two last sizes."""
     seconds = measured[(size, name)][0]
-    earlier = [n for n in SIZES if n < size and (n, name) in measured]
+    earlier = sorted(n for n, op in measured if n < size and op == name)
     order = 2.0
     if earlier:
         previous = measured[(earlier[-1], name)][0]
@@ -159,7 +160,7 @@ def main():
                 f"Scaling with the number of terms N (sum of N terms k*x/(y+k), precision "
                 f"{args.precision}); times in us per call, one call skipped past {budget:g} s"
             ),
-            run(args.precision, budget, min_time),
+            run(QUICK_SIZES if args.quick else SIZES, args.precision, budget, min_time),
         ]
     )
     print(text)

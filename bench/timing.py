@@ -8,12 +8,16 @@ import time
 
 import mpmath
 
+SLOW = 0.5  # seconds: a call this slow is timed once, its noise is small beside it
+
 
 def per_call(call, min_time, repeat):
     """Best time of one call, in seconds: loops of at least `min_time`, best of `repeat`."""
     number = 1
     while True:
         elapsed = _loop(call, number)
+        if number == 1 and elapsed >= SLOW:
+            return elapsed
         if elapsed >= min_time:
             break
         scale = min_time / elapsed if elapsed > 0 else 100.0
