@@ -5,4 +5,8 @@
 #include "evaluator/quelk.hpp"
 #include "evaluator/quelk_complex.hpp"
 
+#include "evaluator/evaluator_tables.hpp"
+#include "evaluator/quelk_complex_members.hpp"
+#include "evaluator/quelk_members.hpp"
+
 #include "evaluator/derivative_impl.hpp"

@@ -65,9 +65,19 @@ class quelk {
                                 const operator_table_type<T>& right_path);
   static bool contains_variable(const quelk& node, const std::string& variable);
 
+  // The key of the blank-node constructor, which builds a childless node of
+  // kind 'e' for the parser and the copy to fill in; only the class itself can
+  // name it, and the constructor is public for std::make_unique.
  private:
-  struct blank_node {};
+  struct blank_node {
+    explicit blank_node() = default;
+  };
+
+ public:
   explicit quelk(blank_node);
+
+ private:
+  static std::unique_ptr<quelk> blank_child(const quelk& parent);
 };
 
 }  // namespace ostrel

@@ -67,9 +67,20 @@ class quelk_complex {
                                 const operator_table_type<T>& right_path);
   static bool contains_variable(const quelk_complex& node, const std::string& variable);
 
+  // The key of the blank-node constructor, which builds a childless node of
+  // kind 'e' for the parser and the copy to fill in; only the class itself can
+  // name it, and the constructor is public for std::make_unique.
  private:
-  struct blank_node {};
+  struct blank_node {
+    explicit blank_node() = default;
+  };
+
+ public:
   quelk_complex(blank_node, char imaginary_unit);
+
+ private:
+  // Children inherit the parent's imaginary unit.
+  static std::unique_ptr<quelk_complex> blank_child(const quelk_complex& parent);
 };
 
 }  // namespace ostrel

@@ -1,4 +1,13 @@
-set(OSTREL_EVALUATOR_SOURCES)
+set(OSTREL_EVALUATOR_SOURCES
+  src/evaluator/bracket_wrapping.cpp
+  src/evaluator/calculation_errors.cpp
+  src/evaluator/check_value.cpp
+  src/evaluator/number_pattern.cpp
+  src/evaluator/operator_positions.cpp
+  src/evaluator/parser_errors.cpp
+  src/evaluator/parser_globals.cpp
+  src/evaluator/pi_literal.cpp
+  src/evaluator/variable_names.cpp)
 set(OSTREL_EVALUATOR_PER_PRECISION
   src/evaluator/quelk_real_instance.cpp.in
   src/evaluator/quelk_complex_instance.cpp.in)

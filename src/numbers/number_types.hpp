@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include <boost/math/constants/constants.hpp>
 #include <boost/multiprecision/complex_adaptor.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <boost/multiprecision/cpp_dec_float.hpp>
@@ -48,3 +49,30 @@ template <std::size_t Index>
 inline constexpr unsigned precision_at = SUPPORTED_PRECISIONS[Index];
 
 }  // namespace ostrel
+
+namespace boost::math::constants {
+
+// Boost.Math builds its constants for a type of fixed high precision eagerly, in
+// static initialisers: at import, seconds of work for every such type (pi and
+// ln 2 to 8192 digits) whether or not a calculation needs them. Marking the
+// backends as of variable precision makes each constant lazy, computed by the
+// same algorithm at the type's own precision on first use.
+template <unsigned Digits10, class Exponent, class Allocator, class Policy>
+struct construction_traits<
+    multiprecision::number<multiprecision::cpp_dec_float<Digits10, Exponent, Allocator>,
+                           multiprecision::et_off>,
+    Policy> {
+  using type = std::integral_constant<int, 0>;
+};
+
+template <unsigned Digits, multiprecision::backends::digit_base_type Base, class Allocator,
+          class Exponent, Exponent MinExponent, Exponent MaxExponent, class Policy>
+struct construction_traits<
+    multiprecision::number<
+        multiprecision::cpp_bin_float<Digits, Base, Allocator, Exponent, MinExponent, MaxExponent>,
+        multiprecision::et_off>,
+    Policy> {
+  using type = std::integral_constant<int, 0>;
+};
+
+}  // namespace boost::math::constants

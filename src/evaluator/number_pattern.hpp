@@ -1,0 +1,10 @@
+// The full-match test of a text against NUMBER_REGEX.
+#pragma once
+
+#include <string>
+
+namespace ostrel {
+
+bool matches_number_pattern(const std::string& text);
+
+}  // namespace ostrel

@@ -1,0 +1,165 @@
+// The parser shared by both node classes: it builds the tree below a root from
+// the expression text. Nodes are built in the order of a recursive descent
+// (each node before its children, the left subtree before the right one), so
+// the first error met is the one such a descent would meet, but the pending
+// nodes wait on a heap stack instead of the C stack.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "evaluator/bracket_wrapping.hpp"
+#include "evaluator/evaluator_types.hpp"
+#include "evaluator/number_pattern.hpp"
+#include "evaluator/operator_positions.hpp"
+#include "evaluator/parser_errors.hpp"
+#include "evaluator/parser_globals.hpp"
+#include "evaluator/value_conversion.hpp"
+#include "evaluator/variable_names.hpp"
+
+namespace ostrel {
+
+namespace parsing {
+
+template <class Node>
+struct pending_node {
+  Node* node;
+  std::string text;
+  std::size_t level;  // the root is level 1
+};
+
+template <class Node>
+using pending_stack = std::vector<pending_node<Node>>;
+
+// Hangs new children built by make_child under node and queues their texts so
+// that the left one is parsed next.
+template <class Node, class MakeChild>
+void queue_children(Node& node, std::size_t level, std::string left_text,
+                    std::optional<std::string> right_text, pending_stack<Node>& pending,
+                    MakeChild& make_child) {
+  node.left = make_child(node);
+  if (right_text) {
+    node.right = make_child(node);
+    pending.push_back({node.right.get(), std::move(*right_text), level + 1});
+  }
+  pending.push_back({node.left.get(), std::move(left_text), level + 1});
+}
+
+template <class Node>
+void parse_number_leaf(Node& node, std::string text) {
+  using T = typename Node::number_type;
+  try {
+    node.value = value_from_text<T>(text);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
+    throw_unreadable_number(text);
+  }
+  node.kind = 'n';
+  node.id = std::move(text);
+}
+
+template <class Node>
+void parse_leaf(Node& node, std::string text) {
+  using T = typename Node::number_type;
+  if (text == "pi") {
+    node.kind = 'n';
+    node.value = value_from_text<T>(PI_LITERAL);
+    node.id = std::move(text);
+    return;
+  }
+  if constexpr (is_complex_number<T>) {
+    if (text.size() == 1 && text.front() == node.imaginary_unit) {
+      node.kind = 'n';
+      node.value = imaginary_unit_value<T>();
+      node.id = std::move(text);
+      return;
+    }
+  }
+  if (matches_number_pattern(text)) {
+    parse_number_leaf(node, std::move(text));
+    return;
+  }
+  check_variable_name(text);
+  node.kind = 'v';
+  node.id = std::move(text);
+}
+
+// A call: the name before the first bracket and the argument up to the last
+// character; a comma in the argument splits it into two.
+template <class Node, class MakeChild>
+void parse_call(Node& node, std::size_t level, const std::string& text, std::size_t bracket,
+                pending_stack<Node>& pending, MakeChild& make_child) {
+  node.kind = 'f';
+  node.id = text.substr(0, bracket);
+  const std::size_t argument_begin = bracket + 1;
+  const std::size_t argument_end = text.size() - 1;
+  const std::size_t comma = text.find(',', argument_begin);
+  if (comma < argument_end) {
+    queue_children(node, level, text.substr(argument_begin, comma - argument_begin),
+                   text.substr(comma + 1, argument_end - comma - 1), pending, make_child);
+  } else {
+    queue_children(node, level, text.substr(argument_begin, argument_end - argument_begin),
+                   std::nullopt, pending, make_child);
+  }
+}
+
+// Settles the kind and id of one node from its text and queues its children.
+// Its text is released when this returns, so the texts alive at any time are
+// disjoint pieces of the expression and memory stays linear in its length.
+template <class Node, class MakeChild>
+void parse_one(pending_node<Node> current, pending_stack<Node>& pending, MakeChild& make_child) {
+  Node& node = *current.node;
+  if (current.level > MAX_TREE_DEPTH) {
+    throw_nested_too_deeply();
+  }
+  if (current.text.empty()) {
+    throw_empty_text();
+  }
+  std::string text = strip_enclosing_brackets(std::move(current.text));
+  if (text.empty()) {
+    throw_empty_text();
+  }
+  if (const auto split = loosest_operator_split(Node::find_operator_positions(text, OPERATORS))) {
+    node.kind = 'f';
+    node.id = std::string(1, split->symbol);
+    const bool is_sign = (split->symbol == '+' || split->symbol == '-') && split->position == 0;
+    if (is_sign) {
+      queue_children(node, current.level, "0", text.substr(1), pending, make_child);
+    } else {
+      queue_children(node, current.level, text.substr(0, split->position),
+                     text.substr(split->position + 1), pending, make_child);
+    }
+    return;
+  }
+  if (text.back() == '(') {
+    throw_bracket_position();
+  }
+  if (const std::size_t bracket = text.find('('); bracket != std::string::npos) {
+    parse_call(node, current.level, text, bracket, pending, make_child);
+    return;
+  }
+  parse_leaf(node, std::move(text));
+}
+
+}  // namespace parsing
+
+// Parses expression into root and the tree below it; make_child(parent)
+// returns a new blank node for a child of parent.
+template <class Node, class MakeChild>
+void parse_tree(Node& root, std::string expression, MakeChild make_child) {
+  parsing::pending_stack<Node> pending;
+  pending.push_back({&root, std::move(expression), 1});
+  while (!pending.empty()) {
+    parsing::pending_node<Node> current = std::move(pending.back());
+    pending.pop_back();
+    parsing::parse_one(std::move(current), pending, make_child);
+  }
+}
+
+}  // namespace ostrel
