@@ -14,6 +14,7 @@
 #include "evaluator/check_value.hpp"
 #include "evaluator/derivative_rules.hpp"
 #include "evaluator/evaluator_types.hpp"
+#include "evaluator/value_conversion.hpp"
 
 namespace ostrel::derivative {
 
@@ -81,7 +82,7 @@ template <class Node>
 number_of<Node> derivative_at(const Node& root, const std::string& variable,
                               const values_map<number_of<Node>>& values, const tables<Node>& t) {
   using T = number_of<Node>;
-  enum class step { left_operand, add_left, right_operand, add_right, finish_call };
+  enum class step { left_operand, add_left, right_operand, add_right, argument, finish_call };
   struct frame {
     const Node* node;
     step next;
@@ -113,8 +114,8 @@ number_of<Node> derivative_at(const Node& root, const std::string& variable,
         }
         const binary_callback<T> rule = find_rule(t.left_path, node.id);
         if (contains_variable(*node.left, variable)) {
-          frames.push_back({&node, step::finish_call, std::move(left_value), Node::ZERO, rule,
-                            nullptr, Node::ZERO});
+          frames.push_back({&node, step::argument, std::move(left_value), Node::ZERO, rule, nullptr,
+                            Node::ZERO});
           return;
         }
         returned = Node::ZERO;
@@ -169,6 +170,10 @@ number_of<Node> derivative_at(const Node& root, const std::string& variable,
         finish(std::move(top.sum));
         break;
       }
+      case step::argument:
+        top.next = step::finish_call;
+        enter(*top.node->left);
+        break;
       case step::finish_call:
         finish(top.left_rule(top.left_value, Node::ZERO) * returned);
         break;
@@ -187,7 +192,7 @@ number_of<Node> derivative_with_strings(const Node& root, const std::string& var
   values_map<T> values;
   for (const auto& [name, text] : variables_to_values) {
     check_value(name, text);
-    values.emplace(name, number_from_text<T>(text));
+    values.emplace(name, value_from_text<T>(text));
   }
   return derivative_at(root, variable, values, t);
 }

@@ -28,10 +28,12 @@ const operator_table_type<T> quelk_complex<T>::right_path_table =
     derivative::make_right_path_table<quelk_complex<T>>();
 
 template <class T>
-T quelk<T>::calculate_derivative_with_strings(
-    const quelk& root, const std::string& variable, const text_values& variables_to_values,
-    const operator_table_type<T>& operators, const function_table_type<T>& functions,
-    const operator_table_type<T>& left_path, const operator_table_type<T>& right_path) {
+T quelk<T>::calculate_derivative_with_strings(const quelk& root, const std::string& variable,
+                                              const text_values& variables_to_values,
+                                              const operator_table_type<T>& operators,
+                                              const function_table_type<T>& functions,
+                                              const operator_table_type<T>& left_path,
+                                              const operator_table_type<T>& right_path) {
   return derivative::derivative_with_strings(root, variable, variables_to_values,
                                              {operators, functions, left_path, right_path});
 }

@@ -8,28 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include <boost/multiprecision/number.hpp>
+#include "evaluator/value_conversion.hpp"
 
 namespace ostrel::derivative {
 
 template <class Node>
 using number_of = typename Node::number_type;
-
-template <class T>
-inline constexpr bool is_complex_number =
-    boost::multiprecision::number_category<T>::value == boost::multiprecision::number_kind_complex;
-
-// A number from decimal text, as variable values are read: a complex number
-// takes the text as its real part and a zero imaginary part.
-template <class T>
-T number_from_text(const std::string& text) {
-  if constexpr (is_complex_number<T>) {
-    using part = typename boost::multiprecision::component_type<T>::type;
-    return T(part(text), part("0.0"));
-  } else {
-    return T(text);
-  }
-}
 
 [[noreturn]] inline void refuse(const char* message) { throw std::invalid_argument(message); }
 
@@ -89,7 +73,8 @@ number_of<Node> power_left_rule(number_of<Node> a, number_of<Node> b) {
       return Node::ZERO;
     }
     if (a == Node::ZERO && b < Node::ONE) {
-      refuse("Infinite slope (base 0, exponent < 1) during the computation of the power derivative");
+      refuse(
+          "Infinite slope (base 0, exponent < 1) during the computation of the power derivative");
     }
   }
   return pow(a, b - Node::ONE) * b;
@@ -185,7 +170,7 @@ number_of<Node> log2_rule(number_of<Node> x, number_of<Node> /*unused*/) {
   if (x == Node::ZERO) {
     refuse("Division by zero during the computation of the log2 derivative");
   }
-  static const T ln_2 = log(number_from_text<T>("2"));
+  static const T ln_2 = log(value_from_text<T>("2"));
   return Node::ONE / (x * ln_2);
 }
 
@@ -195,7 +180,7 @@ number_of<Node> log10_rule(number_of<Node> x, number_of<Node> /*unused*/) {
   if (x == Node::ZERO) {
     refuse("Division by zero during the computation of the log10 derivative");
   }
-  static const T ln_10 = log(number_from_text<T>("10"));
+  static const T ln_10 = log(value_from_text<T>("10"));
   return Node::ONE / (x * ln_10);
 }
 

@@ -5,6 +5,7 @@
 #include <boost/math/special_functions/hypot.hpp>
 #include <boost/multiprecision/number.hpp>
 
+#include "evaluator/lazy_math_constants.hpp"
 #include "evaluator/value_conversion.hpp"
 
 namespace ostrel::callbacks {
