@@ -5,8 +5,9 @@
 #include <boost/math/special_functions/hypot.hpp>
 #include <boost/multiprecision/number.hpp>
 
-#include "evaluator/lazy_math_constants.hpp"
 #include "evaluator/value_conversion.hpp"
+// Its construction traits keep Boost.Math from building constants at load.
+#include "numbers/number_types.hpp"
 
 namespace ostrel::callbacks {
 
