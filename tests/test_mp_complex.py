@@ -374,6 +374,7 @@ def test_text_methods_refuse_bad_arguments(method, kwargs):
         (C("(1,2)"), C("(1.0,2.00)")),
         (-C("0"), C("0")),
         (-C("(0,1)"), C("(0,-1)")),
+        (-C("(0,-1)"), C("(0,1)")),
         (-C("-2"), C("2")),
         (C("1"), mp_complex_16("1", "0")),
     ],

@@ -6,7 +6,6 @@
 #include <boost/multiprecision/number.hpp>
 
 #include "evaluator/value_conversion.hpp"
-// Its construction traits keep Boost.Math from building constants at load.
 #include "numbers/number_types.hpp"
 
 namespace ostrel::callbacks {
