@@ -5,8 +5,8 @@
 #include <boost/math/special_functions/hypot.hpp>
 #include <boost/multiprecision/number.hpp>
 
-#include "evaluator/lazy_math_constants.hpp"
 #include "evaluator/value_conversion.hpp"
+#include "numbers/number_types.hpp"
 
 namespace ostrel::callbacks {
 
