@@ -6,6 +6,7 @@
 #include <boost/multiprecision/number.hpp>
 
 #include "evaluator/value_conversion.hpp"
+#include "numbers/number_types.hpp"
 
 namespace ostrel::callbacks {
 

@@ -82,6 +82,15 @@ struct get_pair_visitor : boost::static_visitor<text_pair> {
   }
 };
 
+struct get_derivative_visitor : boost::static_visitor<std::string> {
+  const DerivativeRequest<text_values>& request;
+  explicit get_derivative_visitor(const DerivativeRequest<text_values>& r) : request(r) {}
+  template <class Evaluator>
+  std::string operator()(const std::shared_ptr<Evaluator>& evaluator) const {
+    return derivative_text(*evaluator, request);
+  }
+};
+
 struct variables_visitor : boost::static_visitor<std::unordered_set<std::string>> {
   template <class Evaluator>
   std::unordered_set<std::string> operator()(const std::shared_ptr<Evaluator>& evaluator) const {
@@ -241,6 +250,14 @@ std::pair<std::string, std::string> Ostrel::get_pair(const text_values& variable
                                                      std::ios_base::fmtflags format) const {
   const CalcRequest<text_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_pair_visitor>(*this, request);
+}
+
+std::string Ostrel::get_derivative(const std::string& variable,
+                                   const text_values& variables_to_values, std::streamsize digits,
+                                   std::ios_base::fmtflags format) const {
+  const DerivativeRequest<text_values> request{variable, variables_to_values, digits, format,
+                                               imaginary_unit};
+  return visit_evaluator<get_derivative_visitor>(*this, request);
 }
 
 }  // namespace ostrel

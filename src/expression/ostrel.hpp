@@ -55,6 +55,8 @@ class Ostrel {
   std::pair<std::string, std::string> get_pair(const text_values& variables_to_values,
                                                std::streamsize digits,
                                                std::ios_base::fmtflags format) const;
+  std::string get_derivative(const std::string& variable, const text_values& variables_to_values,
+                             std::streamsize digits, std::ios_base::fmtflags format) const;
 
   bool complex() const { return is_complex; }
   const real_evaluator_variant& real_evaluator_of() const { return real_evaluator; }

@@ -40,6 +40,12 @@ text_pair value_pair(const quelk<T>& root, const CalcRequest<text_values>& reque
 template <class T>
 text_pair value_pair(const quelk_complex<T>& root, const CalcRequest<text_values>& request);
 
+template <class T>
+std::string derivative_text(const quelk<T>& root, const DerivativeRequest<text_values>& request);
+template <class T>
+std::string derivative_text(const quelk_complex<T>& root,
+                            const DerivativeRequest<text_values>& request);
+
 #define OSTREL_DECLARE_RESULT_TEXTS(P)                                                  \
   extern template std::string real_text(const real_number<P>&, std::streamsize,         \
                                         std::ios_base::fmtflags);                       \
@@ -56,7 +62,11 @@ text_pair value_pair(const quelk_complex<T>& root, const CalcRequest<text_values
   extern template text_pair value_pair(const quelk<real_number<P>>&,                    \
                                        const CalcRequest<text_values>&);                \
   extern template text_pair value_pair(const quelk_complex<complex_number<P>>&,         \
-                                       const CalcRequest<text_values>&);
+                                       const CalcRequest<text_values>&);                \
+  extern template std::string derivative_text(const quelk<real_number<P>>&,             \
+                                              const DerivativeRequest<text_values>&);   \
+  extern template std::string derivative_text(const quelk_complex<complex_number<P>>&,  \
+                                              const DerivativeRequest<text_values>&);
 OSTREL_FOR_EACH_PRECISION(OSTREL_DECLARE_RESULT_TEXTS)
 #undef OSTREL_DECLARE_RESULT_TEXTS
 

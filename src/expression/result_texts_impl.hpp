@@ -75,4 +75,23 @@ text_pair value_pair(const quelk_complex<T>& root, const CalcRequest<text_values
   return {std::move(re), std::move(im)};
 }
 
+template <class T>
+std::string derivative_text(const quelk<T>& root, const DerivativeRequest<text_values>& request) {
+  using evaluator = quelk<T>;
+  const T value = evaluator::calculate_derivative_with_strings(
+      root, request.variable, request.variables_to_values, evaluator::operator_table,
+      evaluator::function_table, evaluator::left_path_table, evaluator::right_path_table);
+  return real_text(value, request.digits, request.format);
+}
+
+template <class T>
+std::string derivative_text(const quelk_complex<T>& root,
+                            const DerivativeRequest<text_values>& request) {
+  using evaluator = quelk_complex<T>;
+  const T value = evaluator::calculate_derivative_with_strings(
+      root, request.variable, request.variables_to_values, evaluator::operator_table,
+      evaluator::function_table, evaluator::left_path_table, evaluator::right_path_table);
+  return complex_text(value, request.digits, request.format, request.imaginary_unit);
+}
+
 }  // namespace ostrel

@@ -25,6 +25,8 @@ void define_module(py::module_& module) {
   ostrel::register_precision_policy(module);
   ostrel::bind_fmt_flags(module);
   ostrel::bind_ostrel(module);
+  ostrel::bind_mp_real(module);
+  ostrel::bind_mp_complex(module);
   module.attr("__version__") = "6.0.0";
 }
 

@@ -8,6 +8,7 @@
 
 #include "expression/ostrel.hpp"
 #include "module/registration.hpp"
+#include "numbers/evaluate.hpp"
 
 namespace py = pybind11;
 
@@ -31,6 +32,12 @@ std::pair<std::string, std::string> get_pair(const Ostrel& self,
                                              const text_values& variables_to_values,
                                              std::streamsize digits, format_flags format) {
   return self.get_pair(variables_to_values, digits, to_fmtflags(format));
+}
+
+std::string get_derivative(const Ostrel& self, const std::string& variable,
+                           const text_values& variables_to_values, std::streamsize digits,
+                           format_flags format) {
+  return self.get_derivative(variable, variables_to_values, digits, to_fmtflags(format));
 }
 
 std::string get_from_float(const Ostrel& self, const float_values& variables_to_values,
@@ -70,6 +77,11 @@ void bind_ostrel(py::module_& module) {
            "formatted with the given digits/format. For real-only expressions the imaginary part "
            "is zero formatted with the same shape so the pair can be compared byte-for-byte "
            "against another get_pair() result.")
+      .def("evaluate", &evaluate, no_values,
+           "Evaluate the expression and return its value as an mp_real_<P> or mp_complex_<P> "
+           "object; the returned type reflects whether the expression is real or complex.")
+      .def("get_derivative", &get_derivative, py::arg("variable"), no_values, default_digits,
+           default_format, "Calculate the value of the partial derivative of the ostrel.")
       .def("get_from_float", &get_from_float, no_float_values, default_digits, default_format,
            "Calculate the value of the parsed ostrel string using the passed real values of the "
            "variables.");

@@ -8,5 +8,7 @@ namespace ostrel {
 void register_precision_policy(pybind11::module_& module);
 void bind_fmt_flags(pybind11::module_& module);
 void bind_ostrel(pybind11::module_& module);
+void bind_mp_real(pybind11::module_& module);
+void bind_mp_complex(pybind11::module_& module);
 
 }  // namespace ostrel

@@ -1,2 +1,11 @@
-set(OSTREL_NUMBERS_SOURCES)
-set(OSTREL_NUMBERS_PER_PRECISION)
+set(OSTREL_NUMBERS_SOURCES
+  src/numbers/drop_negative_zero_sign.cpp
+  src/numbers/text_hash.cpp
+  src/numbers/number_class_name.cpp
+  src/numbers/bind_mp_real.cpp
+  src/numbers/bind_mp_complex.cpp
+  src/numbers/evaluate.cpp)
+set(OSTREL_NUMBERS_PER_PRECISION
+  src/numbers/mp_real_class.cpp.in
+  src/numbers/mp_complex_class.cpp.in
+  src/numbers/evaluated_number.cpp.in)

@@ -1,0 +1,37 @@
+// Texts of a number value as the number classes show them.
+#pragma once
+
+#include <cstdint>
+#include <ios>
+#include <string>
+
+#include "numbers/drop_negative_zero_sign.hpp"
+
+namespace ostrel {
+
+// Python passes the flags as an unsigned 32-bit integer with the values of
+// FmtFlags; std::ios_base::fmtflags itself is an enumeration that the binding
+// layer cannot convert.
+using format_bits = std::uint32_t;
+
+static_assert(sizeof(std::ios_base::fmtflags) == sizeof(format_bits));
+
+inline std::ios_base::fmtflags to_fmtflags(const format_bits format) {
+  return static_cast<std::ios_base::fmtflags>(format);
+}
+
+// The number type's own text at digits 0 and no flags, sign untouched: what
+// repr shows and hash reads.
+template <class T>
+std::string default_text(const T& value) {
+  return value.str(0, std::ios_base::fmtflags{});
+}
+
+// The text of the `str` methods: the number type's formatting with the
+// caller's digits and flags, then the sign rule.
+template <class T>
+std::string formatted_text(const T& value, const std::streamsize digits, const format_bits format) {
+  return drop_negative_zero_sign(value.str(digits, to_fmtflags(format)));
+}
+
+}  // namespace ostrel
