@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the extension with AddressSanitizer and UndefinedBehaviorSanitizer
+# into a build directory of its own and runs pytest against it.
+#   scripts/sanitize.sh [pytest arguments...]
+# SANITIZE_BUILD_DIR (default build/sanitize), JOBS (default 2) and
+# OSTREL_VENV (default .venv, made by scripts/setup.sh) as in scripts/dev.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/sanitizer_env.sh
+
+build_dir="${SANITIZE_BUILD_DIR:-build/sanitize}"
+venv="${OSTREL_VENV:-.venv}"
+export PATH="$(cd "$venv/bin" && pwd):$PATH"
+ostrel_build_sanitized "$build_dir" "$venv"
+
+start=$SECONDS
+status=0
+PYTHONPATH="$build_dir:python${PYTHONPATH:+:$PYTHONPATH}" \
+  ostrel_sanitized "$venv/bin/python" -m pytest -q -p no:cacheprovider "$@" || status=$?
+echo "sanitize: tests took $((SECONDS - start)) s" >&2
+exit "$status"
