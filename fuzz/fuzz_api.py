@@ -10,6 +10,8 @@ Run through scripts/fuzz.sh, which loads the sanitized build.
 """
 
 import math
+import os
+import pathlib
 import sys
 
 import atheris
@@ -34,6 +36,23 @@ DIGITS = (0, 0, 1, 2, 5, 10, 17, 30, 100, 1000, 5000, -1, -5, -1000)
 MAX_DIGITS = 5000
 # What the raw-expression scenario leaves after the text (fuzz/seed_corpus.py).
 SETTINGS_BYTES = 8
+
+
+def seed_texts():
+    """The texts of the seed corpus (fuzz/seed_corpus.py), from FUZZ_SEED_DIR."""
+    directory = os.environ.get("FUZZ_SEED_DIR")
+    if not directory:
+        return []
+    suffix = bytes(SETTINGS_BYTES + 1)
+    texts = []
+    for path in sorted(pathlib.Path(directory).iterdir()):
+        data = path.read_bytes()
+        if data.endswith(suffix):
+            texts.append(data[: -len(suffix)].decode("utf-8", "replace"))
+    return texts
+
+
+SEED_TEXTS = seed_texts()
 
 
 class InvariantBroken(AssertionError):
@@ -86,6 +105,10 @@ def complex_text_of(pair, unit):
     return pair[0] + "+" + unit + "*(" + pair[1] + ")"
 
 
+def state_of_text(obj):
+    return outcome(lambda: obj.expression)
+
+
 def state_of(obj, values, digits, fmt):
     expression = outcome(lambda: obj.expression)
     return (expression, obj.precision, outcome(obj.get, values, digits, fmt))
@@ -122,12 +145,14 @@ def check_results(obj, unit, values, digits, fmt):
     copy = outcome(obj.copy)
     check(copy[0] == "ok", "copy failed", copy)
     duplicate = copy[1]
-    check(outcome(lambda: duplicate.expression) == outcome(lambda: obj.expression),
-          "copy has another expression")
+    check(
+        outcome(lambda: duplicate.expression) == outcome(lambda: obj.expression),
+        "copy has another expression",
+    )
     check(duplicate.precision == obj.precision, "copy has another precision")
     check(outcome(duplicate.variables) == names, "copy has other variables")
     check(outcome(duplicate.get, values, digits, fmt) == first, "copy calculates otherwise")
-    del duplicate
+    duplicate = None  # the copy goes here, before the source
     if names[0] != "ok":
         return first
 
@@ -136,8 +161,10 @@ def check_results(obj, unit, values, digits, fmt):
         floats[next(iter(values.keys() - names[1]))] = math.nan
     outcome(obj.get_from_float, floats, digits, fmt)
 
-    if hasattr(obj, "get_derivative") and names[1]:
-        variable = sorted(names[1])[0]
+    # The derivative recalculates the operands at every level: quadratic in
+    # the depth (bench/bench_huge_requests.py), so long texts skip it.
+    if hasattr(obj, "get_derivative") and names[1] and len(str(state_of_text(obj))) < 4000:
+        variable = min(names[1])
         derivative = outcome(obj.get_derivative, variable, values, digits, fmt)
         again = outcome(obj.copy().get_derivative, variable, values, digits, fmt)
         check(again == derivative, "copy differentiates otherwise", derivative, again)
@@ -208,8 +235,9 @@ NUMBER_PRECISIONS = (16, 24, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192)
 
 def scenario_numbers(fdp):
     """Number classes: construction from text, operators and formatting."""
-    precision = pick(fdp, NUMBER_PRECISIONS if fdp.ConsumeIntInRange(0, 3) == 0 else
-                                    NUMBER_PRECISIONS[:4])
+    precision = pick(
+        fdp, NUMBER_PRECISIONS if fdp.ConsumeIntInRange(0, 3) == 0 else NUMBER_PRECISIONS[:4]
+    )
     kind = "mp_complex_" if fdp.ConsumeBool() else "mp_real_"
     cls = getattr(_ostrel, f"{kind}{precision}", None)
     if cls is None:
@@ -256,6 +284,12 @@ def test_one_input(data):
         # Raw bytes: whatever the mutator made of a seed; the last bytes of the
         # input are left for the settings.
         text = fdp.ConsumeBytes(max(0, fdp.remaining_bytes() - SETTINGS_BYTES))
+        if mode == 2 and SEED_TEXTS:
+            # The build has no coverage feedback for libFuzzer to keep the
+            # seeds by, so they are drawn here and damaged or joined.
+            seed = pick(fdp, SEED_TEXTS)
+            joint = pick(fdp, ("", "+", "*", "^", "(", ",", "-", "e", "i"))
+            text = grammar.damaged(fdp, seed + joint + text.decode("latin-1"))
         scenario_expression(fdp, text)
     elif mode <= 6:
         scenario_expression(fdp, grammar.expression_text(fdp, budget=60))

@@ -31,8 +31,10 @@ def digits_text(fdp, longest):
     if count == 0:
         return ""
     first = str(fdp.ConsumeIntInRange(0, 9))
-    return first + str(fdp.ConsumeIntInRange(0, 10**12)).zfill(12)[: count - 1] + "0" * max(
-        0, count - 13
+    return (
+        first
+        + str(fdp.ConsumeIntInRange(0, 10**12)).zfill(12)[: count - 1]
+        + "0" * max(0, count - 13)
     )
 
 

@@ -37,16 +37,17 @@ if [[ ! -x "$fuzz_venv/bin/python" ]]; then
 fi
 "$fuzz_venv/bin/python" -m pip install --quiet --disable-pip-version-check -r requirements-fuzz.txt
 
-mkdir -p "$work/corpus" "$work/artifacts"
-"$fuzz_venv/bin/python" fuzz/seed_corpus.py tests "$work/corpus"
+mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+"$fuzz_venv/bin/python" fuzz/seed_corpus.py tests "$work/seeds"
+cp "$work/seeds"/* "$work/corpus"/
 
 # The per-input timeout is far above the slowest legitimate input (a text at
 # the depth limit, some seconds under ASan); libFuzzer's own leak check sees
 # only the interpreter's memory, so leaks are measured by bench/bench_memory.py.
 pids=()
 for ((job = 0; job < jobs; job++)); do
-  PYTHONPATH="$build_dir:fuzz:python" ostrel_sanitized "$fuzz_venv/bin/python" fuzz/fuzz_api.py \
-    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=6144 -max_len=8192 \
+  FUZZ_SEED_DIR="$work/seeds" PYTHONPATH="$build_dir:fuzz:python" ostrel_sanitized "$fuzz_venv/bin/python" fuzz/fuzz_api.py \
+    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=6144 -max_len=8192 -len_control=0 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
     "$@" "$work/corpus" >"$work/job-$job.log" 2>&1 &
   pids+=($!)

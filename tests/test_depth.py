@@ -146,3 +146,106 @@ def test_copies_of_a_deep_tree_are_freed_one_by_one():
     del source
     assert copies.pop().variables() == {"x"}
     del copies
+
+
+# Every walk over a tree at the depth limit, at the widest precision (8192-digit
+# values of some kilobytes each), on a thread of threading.Thread with a stack
+# of 1 MB: parse, calculate, evaluate, list, copy and free. Each shape gives
+# its text, the value at its values, and the derivative by x there.
+SHAPES = {
+    "brackets": lambda n: (brackets_around_sums(n), {"x": "1"}, str(n), str(n)),
+    "calls": lambda n: (calls(n, "abs"), {"x": "-3"}, "3", "-1"),
+    "signs": lambda n: (signs(n), {"x": "2"}, *(("-2", "-1") if n % 2 == 0 else ("2", "1"))),
+    "sign runs": lambda n: (
+        "+-" * (n // 2) + "x",
+        {"x": "2"},
+        *(("-2", "-1") if n // 2 % 2 else ("2", "1")),
+    ),
+    "chain": lambda n: (chain(n), {"x": "1"}, str(n), str(n)),
+    "power chain": lambda n: ("x" + "^1" * (n - 1), {"x": "3"}, "3", "1"),
+}
+AT_THE_LIMIT = {
+    name: shape(LIMIT - 1) if name == "sign runs" else shape(LIMIT)
+    for name, shape in SHAPES.items()
+}
+# The derivative recalculates the operands at every level, so its time grows
+# with the square of the depth; 1000 levels of 8192-digit frames would still
+# need several MB of a recursive walk's stack.
+DERIVATIVE_LEVELS = 1000
+
+
+def on_a_thread(function):
+    """function() on a new threading.Thread with a 1 MB stack; its result or error."""
+    outcome = {}
+
+    def target():
+        try:
+            outcome["result"] = function()
+        except Exception as error:  # noqa: BLE001 - raised again below
+            outcome["error"] = error
+
+    previous = threading.stack_size(1 << 20)
+    try:
+        thread = threading.Thread(target=target)
+        thread.start()
+        thread.join()
+    finally:
+        threading.stack_size(previous)
+    if "error" in outcome:
+        raise outcome["error"]
+    return outcome["result"]
+
+
+def every_walk(text, values):
+    obj = Ostrel(text, 8192)
+    value = obj.get(values)
+    evaluated = obj.evaluate(values).str()
+    names = obj.variables()
+    copy = obj.copy()
+    del obj
+    copied = copy.get_pair(values)
+    del copy
+    return value, evaluated, names, copied
+
+
+@pytest.mark.parametrize("shape", AT_THE_LIMIT)
+def test_every_walk_at_the_limit_on_a_thread_at_8192(shape):
+    text, values, value, _ = AT_THE_LIMIT[shape]
+    expected = (value, value, {"x"}, (value, "0"))
+    assert on_a_thread(lambda: every_walk(text, values)) == expected
+
+
+@pytest.mark.parametrize("shape", SHAPES)
+def test_the_derivative_of_a_deep_tree_on_a_thread_at_8192(shape):
+    text, values, _, derivative = SHAPES[shape](DERIVATIVE_LEVELS)
+
+    def differentiate():
+        obj = Ostrel(text, 8192)
+        return obj.get_derivative("x", values), obj.copy().get_derivative("x", values)
+
+    assert on_a_thread(differentiate) == (derivative, derivative)
+
+
+@pytest.mark.parametrize("shape", AT_THE_LIMIT)
+def test_one_level_more_is_refused_on_a_thread_at_8192(shape):
+    text = AT_THE_LIMIT[shape][0]
+    deeper = {"brackets": f"(x+{text})", "sign runs": f"+-{text}"}.get(shape, f"-{text}")
+    with pytest.raises(ValueError, match=f"^{TOO_DEEP}$"):
+        on_a_thread(lambda: Ostrel(deeper, 8192))
+    obj = Ostrel("x", 8192)
+    with pytest.raises(ValueError, match=f"^{TOO_DEEP}$"):
+        on_a_thread(lambda: obj.set_expression(deeper))
+    assert obj.get({"x": "5"}) == "5"
+
+
+def test_a_complex_tree_at_the_limit_on_a_thread_at_8192():
+    count = LIMIT - 2
+    text = "(x*i+" * count + "x" + ")" * count
+
+    def walks():
+        obj = Ostrel(text, 8192)
+        copy = obj.copy()
+        del obj
+        return copy.get_pair({"x": "1"}), copy.evaluate({"x": "2"}).str(), copy.variables()
+
+    assert on_a_thread(walks) == (("1", str(count)), f"(2,{2 * count})", {"x"})

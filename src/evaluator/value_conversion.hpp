@@ -7,6 +7,8 @@
 
 #include <boost/multiprecision/number.hpp>
 
+#include "numbers/bounded_exponents.hpp"
+
 namespace ostrel {
 
 template <class T>
@@ -19,7 +21,7 @@ using part_type = typename boost::multiprecision::component_type<T>::type;
 template <class T>
 T value_from_text(const char* text) {
   if constexpr (is_complex_number<T>) {
-    return T(part_type<T>(text), part_type<T>());
+    return T(part_type<T>(with_exponents_bounded(text).c_str()), part_type<T>());
   } else {
     return T(text);
   }

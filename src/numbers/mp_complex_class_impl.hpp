@@ -9,6 +9,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "numbers/bounded_exponents.hpp"
 #include "numbers/complex_abs.hpp"
 #include "numbers/complex_from_parts.hpp"
 #include "numbers/mp_complex_class.hpp"
@@ -29,7 +30,8 @@ void bind_mp_complex_class(pybind11::module_& module) {
 
   const std::string name = number_class_name(COMPLEX_CLASS_PREFIX, P);
   py::class_<T>(module, name.c_str())
-      .def(py::init([](const std::string& text) { return T(text.c_str()); }))
+      .def(py::init(
+          [](const std::string& text) { return T(with_exponents_bounded(text.c_str()).c_str()); }))
       .def(py::init(&complex_from_part_texts<T>), py::arg("real"), py::arg("imag"))
       .def("__add__", number_operator<T>(std::plus<>{}), py::is_operator())
       .def("__sub__", number_operator<T>(std::minus<>{}), py::is_operator())

@@ -1,4 +1,5 @@
 set(OSTREL_NUMBERS_SOURCES
+  src/numbers/bounded_exponents.cpp
   src/numbers/drop_negative_zero_sign.cpp
   src/numbers/text_hash.cpp
   src/numbers/number_class_name.cpp
