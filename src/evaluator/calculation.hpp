@@ -96,18 +96,25 @@ typename Node::number_type calculate_tree(
   return std::move(results.back());
 }
 
+// Every value text is checked and converted, in name order, whether or not
+// the expression uses it; the first failing entry ends the call.
+template <class T>
+values_map<T> checked_values(const text_values& variables_to_values) {
+  values_map<T> values;
+  for (const auto& [name, text] : variables_to_values) {
+    check_value(name, text);
+    values.emplace_hint(values.end(), name, value_from_text<T>(text));
+  }
+  return values;
+}
+
 template <class Node>
 typename Node::number_type calculate_with_text_values(
     const Node& root, const text_values& variables_to_values,
     const operator_table_type<typename Node::number_type>& operators,
     const function_table_type<typename Node::number_type>& functions) {
   using T = typename Node::number_type;
-  values_map<T> values;
-  for (const auto& [name, text] : variables_to_values) {
-    check_value(name, text);
-    values.emplace_hint(values.end(), name, value_from_text<T>(text));
-  }
-  return calculate_tree(root, values, operators, functions);
+  return calculate_tree(root, checked_values<T>(variables_to_values), operators, functions);
 }
 
 template <class Node>

@@ -14,7 +14,7 @@
 
 #include <boost/format.hpp>
 
-#include "evaluator/check_value.hpp"
+#include "evaluator/calculation.hpp"
 #include "evaluator/derivative_rules.hpp"
 #include "evaluator/evaluator_types.hpp"
 #include "evaluator/value_conversion.hpp"
@@ -368,19 +368,11 @@ number_of<Node> derivative_at(const Node& root, const std::string& variable,
   return derivative_walk<Node>(variable, values, t).derivative(root);
 }
 
-// Every value text is checked and converted, in name order, whether or not
-// the expression uses it.
 template <class Node>
 number_of<Node> derivative_with_strings(const Node& root, const std::string& variable,
                                         const text_values& variables_to_values,
                                         const tables<Node>& t) {
-  using T = number_of<Node>;
-  values_map<T> values;
-  for (const auto& [name, text] : variables_to_values) {
-    check_value(name, text);
-    values.emplace(name, value_from_text<T>(text));
-  }
-  return derivative_at(root, variable, values, t);
+  return derivative_at(root, variable, checked_values<number_of<Node>>(variables_to_values), t);
 }
 
 }  // namespace ostrel::derivative
