@@ -1,6 +1,6 @@
 """Cost of one `get` on a parsed expression, and of the parse itself.
 
-    .venv/bin/python bench/bench_get.py [--quick]
+.venv/bin/python bench/bench_get.py [--quick]
 """
 
 import sys
@@ -29,8 +29,8 @@ def main(quick):
         for precision in PRECISIONS[:2] if quick else PRECISIONS:
             obj = ostrel.Ostrel(text, precision)
             n = max(10, number // (precision // 16))
-            parse = per_call(lambda: ostrel.Ostrel(text, precision), n)
-            get = per_call(lambda: obj.get(values), n)
+            parse = per_call(lambda t=text, p=precision: ostrel.Ostrel(t, p), n)
+            get = per_call(lambda o=obj, v=values: o.get(v), n)
             print(f"{text:<16}{precision:>10}{parse * 1e6:>12.2f}{get * 1e6:>12.2f}")
 
 

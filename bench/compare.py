@@ -135,38 +135,40 @@ def verdict(checked, reference, precision):
 
 
 def evaluation_rows(settings, quick, report):
-    rows, plot_data = [], {}
-    for expression in ex.EXPRESSIONS:
-        for precision in precisions_of(expression, quick):
-            peers = Peers(expression, precision)
-            times = {
-                name: None if call is None else per_call(call, *settings)
-                for name, call in peers.calls().items()
-            }
-            agree, warn = verdict(*peers.values_for_check(), precision)
-            plot_data[(expression.name, precision)] = times
-            rows.append(
-                [
-                    expression.name,
-                    precision,
-                    microseconds(times["ostrel"]),
-                    microseconds(times["evaluate"]),
-                    microseconds(times["mpmath"]),
-                    ratio(times["mpmath"], times["ostrel"]),
-                    microseconds(times["sympy"]),
-                    ratio(times["sympy"], times["ostrel"]),
-                    microseconds(times["decimal"]),
-                    ratio(times["decimal"], times["ostrel"]),
-                    agree,
-                    warn,
-                ]
-            )
-            report.progress(f"{expression.name} P={precision}")
+    """The table, timed in `passes` sweeps over all rows, keeping each cell's best.
+
+    Spreading a cell's samples over minutes keeps a burst of load on a shared
+    machine from spoiling one row.
+    """
+    *per_call_settings, passes = settings
+    rows = [
+        Peers(expression, precision)
+        for expression in ex.EXPRESSIONS
+        for precision in precisions_of(expression, quick)
+    ]
+    best = {}
+    for sweep in range(passes):
+        for peers in rows:
+            for name, call in peers.calls().items():
+                key = (peers.expression.name, peers.precision, name)
+                seconds = None if call is None else per_call(call, *per_call_settings)
+                best[key] = seconds if best.get(key) is None else min(best[key], seconds)
+            report.progress(f"pass {sweep + 1}: {peers.expression.name} P={peers.precision}")
+    lines, plot_data = [], {}
+    for peers in rows:
+        name, precision = peers.expression.name, peers.precision
+        times = {engine: best[(name, precision, engine)] for engine in peers.calls()}
+        plot_data[(name, precision)] = times
+        agree, warn = verdict(*peers.values_for_check(), precision)
+        line = [name, precision, microseconds(times["ostrel"]), microseconds(times["evaluate"])]
+        for peer in ("mpmath", "sympy", "decimal"):
+            line += [microseconds(times[peer]), ratio(times[peer], times["ostrel"])]
+        lines.append(line + [agree, warn])
     header = [
         "expression", "P", "get us", "evaluate us", "mpmath us", "x", "sympy us", "x",
         "decimal us", "x", "agree", "warn",
     ]  # fmt: skip
-    return table(header, rows), plot_data
+    return table(header, lines), plot_data
 
 
 def one_shot_calls(text, precision):
@@ -305,10 +307,11 @@ def main():
     parser.add_argument("--quick", action="store_true", help="short loops, about a minute")
     parser.add_argument("--out", default=None, help="directory for compare.txt and the plot")
     args = parser.parse_args()
-    settings = (0.02, 3) if args.quick else (0.2, 5)  # (seconds per loop, loops)
+    settings = (0.02, 3) if args.quick else (0.1, 5)  # (seconds per loop, loops)
     report = Report()
 
-    evaluation, plot_data = evaluation_rows(settings, args.quick, report)
+    sweeps = 1 if args.quick else 2
+    evaluation, plot_data = evaluation_rows((*settings, sweeps), args.quick, report)
     one_shot = one_shot_rows(settings, report)
     derivative = derivative_rows(settings, args.quick, report)
     imports = import_times(3 if args.quick else 10)

@@ -30,6 +30,7 @@ def time_against_precision(data, path):
         axis.set_xscale("log", base=2)
         axis.set_yscale("log")
         axis.set_xticks([16, 64, 256, 1024, 8192], ["16", "64", "256", "1024", "8192"])
+        axis.tick_params(labelbottom=True)
         axis.grid(True, which="both", alpha=0.3)
         axis.set_ylabel("time per evaluation (us)")
     for axis in axes[-1]:

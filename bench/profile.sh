@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Where the time of `get` goes: callgrind over bench/profile_get.py for every
-# benchmark expression at precisions 16 and 1024, summarised by
+# benchmark expression at precisions 16, 256 and 1024, summarised by
 # bench/profile_summary.py into bench/results/profile.txt.
 #   OSTREL_BUILD=build/prof bench/profile.sh [EXPRESSION...]
 # The Release build is stripped, so profile a build with symbols and the same
@@ -19,11 +19,8 @@ expressions=("$@")
 raw=bench/results/profile
 mkdir -p "$raw"
 summary=bench/results/profile.txt
-{
-  echo "Instructions of get (callgrind), from pybind11's dispatcher down; $(date +%F)"
-  echo "valgrind: $(valgrind --version); ostrel from $OSTREL_BUILD"
-} > "$summary"
-for precision in 16 1024; do
+details=$(mktemp)
+for precision in 16 256 1024; do
   for name in "${expressions[@]}"; do
     out="$raw/$name-$precision.out"
     valgrind --tool=callgrind --callgrind-out-file="$out" \
@@ -31,7 +28,17 @@ for precision in 16 1024; do
       "$bench_python" bench/profile_get.py "$name" "$precision" 5 2> "$raw/$name-$precision.log"
     grep 'calls of get' "$raw/$name-$precision.log" >&2
     { echo; echo "== $name, precision $precision"; "$bench_python" bench/profile_summary.py "$out" --edges; } \
-      >> "$summary"
+      >> "$details"
   done
 done
+{
+  echo "Instructions of get (callgrind), from pybind11's dispatcher down; $(date +%F)"
+  echo "$(valgrind --version); ostrel from ${OSTREL_BUILD:-$ostrel_venv}"
+  echo
+  "$bench_python" bench/profile_summary.py --table $(for precision in 16 256 1024; do
+    for name in "${expressions[@]}"; do echo "$raw/$name-$precision.out"; done
+  done)
+  cat "$details"
+} > "$summary"
+rm -f "$details"
 echo "bench: summary in $summary, raw profiles in $raw/" >&2

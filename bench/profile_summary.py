@@ -1,6 +1,7 @@
 """Reads a callgrind profile of `get` and tells where the instructions went.
 
     python bench/profile_summary.py callgrind.out [--edges]
+    python bench/profile_summary.py --table NAME-PRECISION.out ...
 
 Attribution: the code of the extension's own functions (namespace ostrel, and
 pybind11's dispatcher and casters that run for each call) is walked once per
@@ -12,6 +13,9 @@ std::regex, the map and string code of the standard library, the allocator, or
 the Python interpreter (building and reading Python objects).
 
 --edges lists the heaviest calls from ostrel's code into libraries, with names.
+--table gives one line per profile: the share of Boost's arithmetic and
+functions, of Boost's text conversions, and of everything else (ostrel's own
+code, the value check, maps, strings, allocation, pybind11 and Python objects).
 """
 
 import re
@@ -165,7 +169,40 @@ def short(name, width=110):
     return name if len(name) <= width else name[: width - 3] + "..."
 
 
+def share_table(paths):
+    from timing import table
+
+    rows = []
+    for path in paths:
+        functions, total = parse(path)
+        kinds, _ = attribute(functions)
+        arithmetic = kinds.pop("Boost arithmetic and functions", 0)
+        conversion = kinds.pop("Boost text conversion (values in, result out)", 0)
+        rest = sum(kinds.values())
+        name = path.rsplit("/", 1)[-1].removesuffix(".out")
+        expression, precision = name.rsplit("-", 1)
+        rows.append(
+            [expression, precision]
+            + [
+                f"{100 * c / total:.1f}%"
+                for c in (arithmetic, conversion, rest, conversion + rest)
+            ]
+        )
+    header = [
+        "expression",
+        "P",
+        "Boost arithmetic",
+        "Boost text conversion",
+        "the rest",
+        "all but arithmetic",
+    ]
+    return table(header, rows)
+
+
 def main():
+    if sys.argv[1] == "--table":
+        print(share_table(sys.argv[2:]))
+        return
     path = sys.argv[1]
     functions, total = parse(path)
     kinds, edges = attribute(functions)

@@ -13,6 +13,11 @@
 #                     by scripts/setup.sh)
 # The peers live in bench/.venv, made here from bench/requirements.txt with the
 # same interpreter as that ostrel, so the extension loads in it.
+#
+# The clean build time is not measured here (it takes minutes); measure it with
+#   rm -rf build/clean && cmake -S . -B build/clean -G Ninja \
+#     -DPython_EXECUTABLE=$PWD/.venv/bin/python -DCMAKE_BUILD_TYPE=Release
+#   time cmake --build build/clean -j 2
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
