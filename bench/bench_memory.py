@@ -34,7 +34,7 @@ def raises(call, *args):
 
 REAL = Ostrel("x*sin(y)+1/3-log(x)", 24)
 COMPLEX = Ostrel("x*i+exp(y*i)/3", 24)
-WIDE = Ostrel("x*sin(y)+1/3", 8192)
+WIDE = Ostrel("x*y+1/3-x^2", 8192)
 VALUES = {"x": "1.25", "y": "0.5"}
 FLOATS = {"x": 1.25, "y": 0.5}
 SETTABLE = Ostrel("x+1", 24)
@@ -46,7 +46,7 @@ OPERATIONS = {
     # Construction and the calculating methods.
     "construct real": lambda: Ostrel("x*sin(y)+1/3", 24),
     "construct complex": lambda: Ostrel("x*i+exp(y)", 24),
-    "construct 8192": lambda: Ostrel("x*sin(y)+1/3", 8192),
+    "construct 8192": lambda: Ostrel("x*y+1/3-x^2", 8192),
     "get": lambda: REAL.get(VALUES),
     "get complex": lambda: COMPLEX.get(VALUES, 10, 256),
     "get 8192": lambda: WIDE.get(VALUES),

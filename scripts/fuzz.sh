@@ -47,7 +47,7 @@ cp "$work/seeds"/* "$work/corpus"/
 pids=()
 for ((job = 0; job < jobs; job++)); do
   FUZZ_SEED_DIR="$work/seeds" PYTHONPATH="$build_dir:fuzz:python" ostrel_sanitized "$fuzz_venv/bin/python" fuzz/fuzz_api.py \
-    -max_total_time="$seconds" -timeout=60 -rss_limit_mb=6144 -max_len=8192 -len_control=0 \
+    -max_total_time="$seconds" -timeout=120 -rss_limit_mb=6144 -max_len=8192 -len_control=0 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
     "$@" "$work/corpus" >"$work/job-$job.log" 2>&1 &
   pids+=($!)

@@ -13,9 +13,20 @@ venv="${OSTREL_VENV:-.venv}"
 export PATH="$(cd "$venv/bin" && pwd):$PATH"
 ostrel_build_sanitized "$build_dir" "$venv"
 
+# pytest captures each test's output and loses it when the process ends, so
+# the sanitizers write their reports to files, shown here afterwards.
+reports="$build_dir/reports"
+rm -rf "$reports"
+mkdir -p "$reports"
 start=$SECONDS
 status=0
 PYTHONPATH="$build_dir:python${PYTHONPATH:+:$PYTHONPATH}" \
+  OSTREL_SANITIZER_LOG="$reports/report" \
   ostrel_sanitized "$venv/bin/python" -m pytest -q -p no:cacheprovider "$@" || status=$?
 echo "sanitize: tests took $((SECONDS - start)) s" >&2
+if compgen -G "$reports/report*" >/dev/null; then
+  echo "sanitize: sanitizer reports:" >&2
+  cat "$reports"/report* >&2
+  status=1
+fi
 exit "$status"

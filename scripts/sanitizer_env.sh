@@ -31,17 +31,20 @@ ostrel_sanitizer_runtime() {
   echo "$path"
 }
 
+# OSTREL_SANITIZER_LOG, when set, is the path prefix of report files.
 ostrel_sanitized() {
-  local asan ubsan
+  local asan ubsan log=""
   asan=$(ostrel_sanitizer_runtime libasan.so)
   ubsan=$(ostrel_sanitizer_runtime libubsan.so)
+  [[ -n "${OSTREL_SANITIZER_LOG:-}" ]] && log=":log_path=$OSTREL_SANITIZER_LOG"
   # CPython keeps much of its memory to the end, so leaks are measured apart
   # (bench/bench_memory.py). allocator_may_return_null lets an impossible
-  # allocation raise std::bad_alloc (MemoryError) as it does without ASan.
+  # malloc fail as it does without ASan; a failing operator new still ends
+  # the process, as ASan cannot throw std::bad_alloc.
   # PYTHONMALLOC=malloc puts Python's own objects under ASan's eyes too.
   LD_PRELOAD="$asan $ubsan${LD_PRELOAD:+ $LD_PRELOAD}" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1:strict_string_checks=1:check_initialization_order=1:print_summary=1}" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:report_error_type=1}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1:strict_string_checks=1:check_initialization_order=1:print_summary=1}$log" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:report_error_type=1}$log" \
     PYTHONMALLOC=malloc \
     "$@"
 }

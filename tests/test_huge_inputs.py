@@ -2,6 +2,8 @@
 or bounded work, never a crash. Timings of the largest ones are in
 bench/bench_huge_requests.py."""
 
+import os
+
 import pytest
 from _ostrel import Ostrel, mp_complex_16, mp_complex_8192, mp_real_16
 
@@ -52,8 +54,16 @@ def test_huge_exponents_keep_the_errors_of_the_reader():
         mp_real_16("1e-9223372036854775808")
 
 
+# AddressSanitizer cannot throw std::bad_alloc from operator new: it ends the
+# process, so a request whose allocation is tried but fails runs without it.
+UNDER_ASAN = "libasan" in os.environ.get("LD_PRELOAD", "")
+FAILING_ALLOCATION = pytest.mark.skipif(UNDER_ASAN, reason="ASan aborts on a failed new")
+
+
 @pytest.mark.parametrize("text", ["1/3", "1/3+i"])
-@pytest.mark.parametrize("digits", [2**62, 10**18, 2**63 - 1])
+@pytest.mark.parametrize(
+    "digits", [2**62, pytest.param(10**18, marks=FAILING_ALLOCATION), 2**63 - 1]
+)
 def test_digits_too_many_to_write_in_fixed_notation_are_refused(text, digits):
     # The number type sizes its text before writing it: std::length_error, or
     # std::bad_alloc where the size is possible but the memory is not.
