@@ -32,7 +32,26 @@ UNITS = ("i", "i", "i", "j", "I", "x", "e", ".", "(", "*", "\\", "\xe9", "1", " 
 FORMATS = (0, 4, 16, 32, 128, 256, 260, 1024, 2048, 4096, 8192, 16384, 176, 4 | 1024 | 2048)
 # Digits beyond a few thousand make the complex formatting quadratic; huge
 # requests are measured by bench/bench_huge_requests.py instead.
-DIGITS = (0, 0, 1, 2, 5, 10, 17, 30, 100, 1000, 5000, -1, -5, -1000)
+DIGITS = (
+    0,
+    0,
+    1,
+    2,
+    5,
+    10,
+    17,
+    30,
+    100,
+    1000,
+    5000,
+    -1,
+    -2,
+    -5,
+    -1000,
+    100_001,
+    2**32 - 1,
+    -(2**63),
+)
 MAX_DIGITS = 5000
 # What the raw-expression scenario leaves after the text (fuzz/seed_corpus.py).
 SETTINGS_BYTES = 8
@@ -80,12 +99,9 @@ def pick_precision(fdp, text_length):
 
 
 def pick_digits(fdp):
-    # A negative digits makes the binary float's formatting loop forever on a
-    # non-zero part (Ostrel("x+i").get({"x": "1"}, -1) never returns), so
-    # negative counts stay out until that is settled.
     if fdp.ConsumeBool():
-        return abs(pick(fdp, DIGITS))
-    return fdp.ConsumeIntInRange(0, MAX_DIGITS)
+        return pick(fdp, DIGITS)
+    return fdp.ConsumeIntInRange(-MAX_DIGITS, MAX_DIGITS)
 
 
 def pick_format(fdp):

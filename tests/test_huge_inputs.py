@@ -60,21 +60,86 @@ UNDER_ASAN = "libasan" in os.environ.get("LD_PRELOAD", "")
 FAILING_ALLOCATION = pytest.mark.skipif(UNDER_ASAN, reason="ASan aborts on a failed new")
 
 
+# Every method that writes a value with a caller's digit count.
+TEXT_METHODS = {
+    "get": lambda text, digits, fmt: Ostrel(text, 16).get({}, digits, fmt),
+    "get_pair": lambda text, digits, fmt: Ostrel(text, 16).get_pair({}, digits, fmt),
+    "get_from_float": lambda text, digits, fmt: Ostrel(text, 16).get_from_float({}, digits, fmt),
+    "get_derivative": lambda text, digits, fmt: Ostrel(text, 16).get_derivative(
+        "x", {}, digits, fmt
+    ),
+    "mp_real.str": lambda text, digits, fmt: mp_real_16("1.5").str(digits, fmt),
+    "mp_complex.str": lambda text, digits, fmt: mp_complex_16("(1,2)").str(digits, fmt),
+    "mp_complex.real": lambda text, digits, fmt: mp_complex_16("(1,2)").real(digits, fmt),
+    "mp_complex.imag": lambda text, digits, fmt: mp_complex_16("(1,2)").imag(digits, fmt),
+}
+
+
+@pytest.mark.parametrize("method", TEXT_METHODS.values(), ids=TEXT_METHODS.keys())
 @pytest.mark.parametrize("text", ["1/3", "1/3+i"])
 @pytest.mark.parametrize(
-    "digits", [2**62, pytest.param(10**18, marks=FAILING_ALLOCATION), 2**63 - 1]
+    "digits", [100_001, -100_001, 10**9, 2**32 - 1, 2**62, 2**63 - 1, -(2**63)]
 )
-def test_digits_too_many_to_write_in_fixed_notation_are_refused(text, digits):
-    # The number type sizes its text before writing it: std::length_error, or
-    # std::bad_alloc where the size is possible but the memory is not.
-    with pytest.raises((ValueError, MemoryError)):
-        Ostrel(text).get({}, digits, 4)
+@pytest.mark.parametrize("fmt", [0, 4, 256])
+def test_digit_counts_beyond_the_bound_are_refused(method, text, digits, fmt):
+    # The binary float's formatting time grows with the square of the count
+    # (minutes from a few million on) and narrows it to int.
+    with pytest.raises(ValueError, match="^digits must lie between -100000 and 100000$"):
+        method(text, digits, fmt)
 
 
-@pytest.mark.parametrize("digits", [10**9, 2**62])
-def test_huge_digits_of_a_real_value_stop_at_the_types_digits(digits):
+def test_digits_are_checked_before_anything_is_calculated():
+    # The missing value of y would otherwise be the first error.
+    with pytest.raises(ValueError, match="^digits must lie between"):
+        Ostrel("x+y").get({"x": "1"}, 10**6)
+
+
+def test_digit_counts_at_the_bound_are_written():
+    obj = Ostrel("1/3", 16)
     # Outside fixed notation the real type prints no more digits than it has.
-    assert Ostrel("1/3", 16).get({}, digits) == Ostrel("1/3", 16).get({}, 40)
+    assert obj.get({}, 100_000) == obj.get({}, 40)
+    assert obj.get({}, -100_000) == obj.get({}, -5) == "0"
+    assert len(obj.get({}, 100_000, 4)) == 100_002
+    assert Ostrel("1/3+i", 16).get({}, -100_000) == "0+i*(0)"
+    assert mp_complex_16("(1,2)").str(-100_000) == "(0,0)"
+
+
+# Outside fixed notation the binary float's formatting used to loop forever on
+# the count that asks for -1 significant digits; every negative count now
+# gives the text of the smaller ones.
+NEGATIVE_DIGITS_OF_COMPLEX_VALUES = [
+    # text, digits, format, get's text
+    ("x+i", -1, 0, "0+i*(0)"),
+    ("x+i", -2, 0, "0+i*(0)"),
+    ("x+i", -7, 0, "0+i*(0)"),
+    ("x+i", -2, 256, "0e+00+i*(0e+00)"),
+    ("x+i", -1, 256, "0e+00+i*(0e+00)"),
+    ("x+i", -3, 256, "0e+00+i*(0e+00)"),
+    ("x+i", -1, 256 | 2048 | 16384, "+0e+00+i*(+0e+00)"),
+    ("-x-2*i", -1, 0, "-0+i*(-0)"),
+    ("x+i", -1, 4, "0+i*(0)"),
+    ("x*1e300+i", -1, 0, "0+i*(0)"),
+    ("log(0)+i", -1, 0, "-inf+i*(0)"),
+]
+
+
+@pytest.mark.parametrize(("text", "digits", "fmt", "expected"), NEGATIVE_DIGITS_OF_COMPLEX_VALUES)
+def test_negative_digits_of_complex_values_return(text, digits, fmt, expected):
+    obj = Ostrel(text, 24)
+    assert obj.get({"x": "1.5"}, digits, fmt) == expected
+    re, im = expected[:-1].split("+i*(")
+    assert obj.get_pair({"x": "1.5"}, digits, fmt) == (re, im)
+    assert obj.get_from_float({"x": 1.5}, digits, fmt) == expected
+
+
+@pytest.mark.parametrize("cls", [mp_complex_16, mp_complex_8192])
+@pytest.mark.parametrize(("digits", "fmt"), [(-1, 0), (-2, 256), (-1, 256), (-5, 0)])
+def test_negative_digits_of_complex_numbers_return(cls, digits, fmt):
+    zero = "0e+00" if fmt else "0"
+    assert cls("(1.5,-2)").str(digits, fmt) == f"({zero},-{zero})"
+    assert cls("-1.5").str(digits, fmt) == zero
+    assert cls("(1.5,-2)").real(digits, fmt) == zero
+    assert cls("(1.5,-2)").imag(digits, fmt) == zero
 
 
 def test_a_value_map_of_100000_entries():

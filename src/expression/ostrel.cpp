@@ -10,6 +10,7 @@
 #include "expression/calc_request.hpp"
 #include "expression/precision_policy.hpp"
 #include "expression/result_texts.hpp"
+#include "numbers/digit_count.hpp"
 
 namespace ostrel {
 
@@ -235,12 +236,14 @@ std::unordered_set<std::string> Ostrel::variables() const {
 
 std::string Ostrel::get(const text_values& variables_to_values, std::streamsize digits,
                         std::ios_base::fmtflags format) const {
+  check_digits(digits);
   const CalcRequest<text_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_visitor>(*this, request);
 }
 
 std::string Ostrel::get_from_float(const float_values& variables_to_values, std::streamsize digits,
                                    std::ios_base::fmtflags format) const {
+  check_digits(digits);
   const CalcRequest<float_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_from_float_visitor>(*this, request);
 }
@@ -248,6 +251,7 @@ std::string Ostrel::get_from_float(const float_values& variables_to_values, std:
 std::pair<std::string, std::string> Ostrel::get_pair(const text_values& variables_to_values,
                                                      std::streamsize digits,
                                                      std::ios_base::fmtflags format) const {
+  check_digits(digits);
   const CalcRequest<text_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_pair_visitor>(*this, request);
 }
@@ -255,6 +259,7 @@ std::pair<std::string, std::string> Ostrel::get_pair(const text_values& variable
 std::string Ostrel::get_derivative(const std::string& variable,
                                    const text_values& variables_to_values, std::streamsize digits,
                                    std::ios_base::fmtflags format) const {
+  check_digits(digits);
   const DerivativeRequest<text_values> request{variable, variables_to_values, digits, format,
                                                imaginary_unit};
   return visit_evaluator<get_derivative_visitor>(*this, request);

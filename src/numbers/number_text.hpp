@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <ios>
 #include <string>
+#include <type_traits>
 
+#include <boost/multiprecision/cpp_dec_float.hpp>
+
+#include "numbers/digit_count.hpp"
 #include "numbers/drop_negative_zero_sign.hpp"
 
 namespace ostrel {
@@ -27,11 +31,33 @@ std::string default_text(const T& value) {
   return value.str(0, std::ios_base::fmtflags{});
 }
 
+template <class Backend>
+struct is_decimal_backend : std::false_type {};
+
+template <unsigned Digits10, class Exponent, class Allocator>
+struct is_decimal_backend<
+    boost::multiprecision::backends::cpp_dec_float<Digits10, Exponent, Allocator>>
+    : std::true_type {};
+
+// The count handed to T's formatting: unchanged for the decimal real type,
+// made safe for the binary float parts (of a complex value or alone).
+template <class T>
+std::streamsize formatting_digits(const std::streamsize digits,
+                                  const std::ios_base::fmtflags format) {
+  if constexpr (is_decimal_backend<typename T::backend_type>::value) {
+    return digits;
+  } else {
+    return binary_float_digits(digits, format);
+  }
+}
+
 // The text of the `str` methods: the number type's formatting with the
 // caller's digits and flags, then the sign rule.
 template <class T>
 std::string formatted_text(const T& value, const std::streamsize digits, const format_bits format) {
-  return drop_negative_zero_sign(value.str(digits, to_fmtflags(format)));
+  check_digits(digits);
+  const std::ios_base::fmtflags flags = to_fmtflags(format);
+  return drop_negative_zero_sign(value.str(formatting_digits<T>(digits, flags), flags));
 }
 
 }  // namespace ostrel
