@@ -1,13 +1,10 @@
 """How expression texts become trees, seen through the values they give."""
 
-import pathlib
-import shutil
 import subprocess
 
 import pytest
 from _ostrel import Ostrel
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+from native_driver import compile_native_driver
 
 EMPTY = "Expression string is empty or some substring within brackets is empty"
 ADJACENT = "Expression cannot be parsed: there may be no mathematical operation between brackets"
@@ -258,26 +255,7 @@ def test_copy_keeps_the_tree_and_the_unit():
 @pytest.fixture(scope="module")
 def boost_pi_8192(tmp_path_factory):
     """Boost's own pi constant of the 8192-digit real and complex-part types."""
-    compiler = shutil.which("g++") or shutil.which("c++")
-    boost = pytest.importorskip("boost_headers")
-    if compiler is None:
-        pytest.skip("no C++ compiler")
-    binary = tmp_path_factory.mktemp("native") / "boost_pi"
-    subprocess.run(
-        [
-            compiler,
-            "-std=c++17",
-            "-O1",
-            "-I",
-            str(ROOT / "src"),
-            "-isystem",
-            boost.get_include(),
-            str(ROOT / "tests/native/boost_pi_driver.cpp"),
-            "-o",
-            str(binary),
-        ],
-        check=True,
-    )
+    binary = compile_native_driver(tmp_path_factory, "boost_pi_driver", boost=True)
     result = subprocess.run([binary], capture_output=True, text=True, check=True)
     real, part = result.stdout.split()
     return real, part
@@ -292,3 +270,14 @@ def test_pi_leaf_agrees_with_boost_pi_at_8192_digits(boost_pi_8192):
     # leaf, rounded from the decimal text, is right to the last of the 8192.
     assert complex_pi[:8190] == part[:8190]
     assert complex_pi == real
+
+
+def test_number_pattern_scanner_agrees_with_the_regular_expression(tmp_path_factory):
+    binary = compile_native_driver(
+        tmp_path_factory,
+        "number_pattern_driver",
+        "evaluator/number_pattern.cpp",
+        "evaluator/parser_globals.cpp",
+    )
+    result = subprocess.run([binary, "7"], check=False, capture_output=True, text=True)
+    assert result.returncode == 0, result.stdout

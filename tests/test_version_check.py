@@ -1,30 +1,12 @@
-import pathlib
-import shutil
 import subprocess
 
 import pytest
-
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+from native_driver import compile_native_driver
 
 
 @pytest.fixture(scope="module")
 def version_check(tmp_path_factory):
-    compiler = shutil.which("g++") or shutil.which("c++")
-    if compiler is None:
-        pytest.skip("no C++ compiler")
-    binary = tmp_path_factory.mktemp("native") / "version_check"
-    subprocess.run(
-        [
-            compiler,
-            "-std=c++17",
-            "-I",
-            str(ROOT / "src"),
-            str(ROOT / "tests/native/version_check_driver.cpp"),
-            "-o",
-            str(binary),
-        ],
-        check=True,
-    )
+    binary = compile_native_driver(tmp_path_factory, "version_check_driver")
 
     def run(version_text):
         result = subprocess.run([binary, version_text], capture_output=True, text=True, check=True)

@@ -1,8 +1,6 @@
 #include "evaluator/number_pattern.hpp"
 
-#include <regex>
-
-#include "evaluator/parser_globals.hpp"
+#include <cstddef>
 
 namespace ostrel {
 
@@ -10,25 +8,50 @@ namespace {
 
 bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The standard regex engine recurses once per matched character, so a number
-// of some hundred thousand digits would exhaust the stack. Every digit class
-// of the pattern is repeated without bound and no two of them touch, so a text
-// matches exactly when its copy with each run of digits cut to one digit does.
-std::string with_digit_runs_shortened(const std::string& text) {
-  std::string shortened;
-  shortened.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!(is_decimal_digit(text[i]) && i > 0 && is_decimal_digit(text[i - 1]))) {
-      shortened.push_back(text[i]);
-    }
+// Index of the first character at or after i that is not a decimal digit.
+std::size_t skip_digits(const std::string& text, std::size_t i) {
+  while (i < text.size() && is_decimal_digit(text[i])) {
+    ++i;
   }
-  return shortened;
+  return i;
 }
 
 }  // namespace
 
+// A scanner for exactly the texts that NUMBER_REGEX matches in full: an
+// optional sign; digits with an optional point after them, or a point with
+// digits after it (digits before it optional); an optional exponent of e or E,
+// an optional sign and digits. It replaces std::regex_match on the calculation
+// path, where every value text is checked on every call, and it does not
+// recurse per character as the standard engine does.
 bool matches_number_pattern(const std::string& text) {
-  return std::regex_match(with_digit_runs_shortened(text), NUMBER_REGEX);
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    ++i;
+  }
+  const std::size_t integer_end = skip_digits(text, i);
+  bool mantissa_has_digits = integer_end > i;
+  i = integer_end;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction_end = skip_digits(text, i + 1);
+    mantissa_has_digits = mantissa_has_digits || fraction_end > i + 1;
+    i = fraction_end;
+  }
+  if (!mantissa_has_digits) {
+    return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      ++i;
+    }
+    const std::size_t exponent_end = skip_digits(text, i);
+    if (exponent_end == i) {
+      return false;
+    }
+    i = exponent_end;
+  }
+  return i == text.size();
 }
 
 }  // namespace ostrel

@@ -1,4 +1,4 @@
-// The full-match test of a text against NUMBER_REGEX.
+// The full-match test of a text against NUMBER_REGEX (parser_globals.hpp).
 #pragma once
 
 #include <string>
