@@ -9,6 +9,7 @@
 #include "evaluator/calculation_errors.hpp"
 #include "evaluator/check_value.hpp"
 #include "evaluator/evaluator_types.hpp"
+#include "evaluator/own_callbacks.hpp"
 #include "evaluator/value_conversion.hpp"
 
 namespace ostrel {
@@ -45,19 +46,27 @@ void apply_node(const Node& node, std::vector<typename Node::number_type>& resul
                 const operator_table_type<typename Node::number_type>& operators,
                 const function_table_type<typename Node::number_type>& functions) {
   if (node.right) {
-    const auto entry = operators.find(node.id);
-    if (entry == operators.end()) {
-      throw_function_not_found(node.id);
+    auto callback = own_operator_for(node, operators);
+    if (!callback) {
+      const auto entry = operators.find(node.id);
+      if (entry == operators.end()) {
+        throw_function_not_found(node.id);
+      }
+      callback = entry->second;
     }
     auto right = std::move(results.back());
     results.pop_back();
-    results.back() = entry->second(std::move(results.back()), std::move(right));
+    results.back() = callback(std::move(results.back()), std::move(right));
   } else {
-    const auto entry = functions.find(node.id);
-    if (entry == functions.end()) {
-      throw_function_not_found(node.id);
+    auto callback = own_function_for(node, functions);
+    if (!callback) {
+      const auto entry = functions.find(node.id);
+      if (entry == functions.end()) {
+        throw_function_not_found(node.id);
+      }
+      callback = entry->second;
     }
-    results.back() = entry->second(std::move(results.back()));
+    results.back() = callback(std::move(results.back()));
   }
 }
 
@@ -69,9 +78,12 @@ typename Node::number_type calculate_tree(
     const operator_table_type<typename Node::number_type>& operators,
     const function_table_type<typename Node::number_type>& functions) {
   using T = typename Node::number_type;
-  std::vector<calculation::pending_node<Node>> pending{{&root, false}};
+  // Room for the usual depths at once, instead of growing step by step.
+  std::vector<calculation::pending_node<Node>> pending;
+  pending.reserve(32);
+  pending.push_back({&root, false});
   std::vector<T> results;
-  results.reserve(4);
+  results.reserve(8);
   while (!pending.empty()) {
     auto& top = pending.back();
     const Node& node = *top.node;

@@ -17,6 +17,7 @@
 #include "evaluator/evaluator_types.hpp"
 #include "evaluator/number_pattern.hpp"
 #include "evaluator/operator_positions.hpp"
+#include "evaluator/own_callbacks.hpp"
 #include "evaluator/parser_errors.hpp"
 #include "evaluator/parser_globals.hpp"
 #include "evaluator/value_conversion.hpp"
@@ -47,6 +48,7 @@ void queue_children(Node& node, std::size_t level, std::string left_text,
     node.right = make_child(node);
     pending.push_back({node.right.get(), std::move(*right_text), level + 1});
   }
+  resolve_own_callback(node);
   pending.push_back({node.left.get(), std::move(left_text), level + 1});
 }
 

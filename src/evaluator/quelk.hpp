@@ -22,6 +22,10 @@ class quelk {
   T value;
   std::unique_ptr<quelk> left;
   std::unique_ptr<quelk> right;
+  // The callback of id in this class's own tables, set when the node gets its
+  // children (evaluator/own_callbacks.hpp); nullptr when there is none.
+  binary_callback<T> own_operator = nullptr;
+  unary_callback<T> own_function = nullptr;
 
   explicit quelk(std::string expression);
   quelk(const quelk& other);

@@ -23,6 +23,10 @@ class quelk_complex {
   T value;
   std::unique_ptr<quelk_complex> left;
   std::unique_ptr<quelk_complex> right;
+  // The callback of id in this class's own tables, set when the node gets its
+  // children (evaluator/own_callbacks.hpp); nullptr when there is none.
+  binary_callback<T> own_operator = nullptr;
+  unary_callback<T> own_function = nullptr;
   char imaginary_unit = 'i';
 
   quelk_complex(std::string expression, char imaginary_unit);

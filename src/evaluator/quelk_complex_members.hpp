@@ -30,7 +30,12 @@ quelk_complex<T>::quelk_complex(std::string expression, char imaginary_unit)
 
 template <class T>
 quelk_complex<T>::quelk_complex(const quelk_complex& other)
-    : kind(other.kind), id(other.id), value(other.value), imaginary_unit(other.imaginary_unit) {
+    : kind(other.kind),
+      id(other.id),
+      value(other.value),
+      own_operator(other.own_operator),
+      own_function(other.own_function),
+      imaginary_unit(other.imaginary_unit) {
   copy_children(other, *this, &quelk_complex::blank_child);
 }
 

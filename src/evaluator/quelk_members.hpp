@@ -28,7 +28,12 @@ quelk<T>::quelk(std::string expression) {
 }
 
 template <class T>
-quelk<T>::quelk(const quelk& other) : kind(other.kind), id(other.id), value(other.value) {
+quelk<T>::quelk(const quelk& other)
+    : kind(other.kind),
+      id(other.id),
+      value(other.value),
+      own_operator(other.own_operator),
+      own_function(other.own_function) {
   copy_children(other, *this, &quelk::blank_child);
 }
 

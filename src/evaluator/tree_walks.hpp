@@ -28,6 +28,8 @@ void copy_children(const Node& source, Node& target, MakeChild make_child) {
         copy.kind = child->kind;
         copy.id = child->id;
         copy.value = child->value;
+        copy.own_operator = child->own_operator;
+        copy.own_function = child->own_function;
         pending.emplace_back(child, &copy);
       }
     }
