@@ -22,7 +22,11 @@ def balanced_sum(terms):
 """
 
 REQUESTS = {
-    # digits: the number type's formatting gets them unchanged.
+    # digits: counts up to 100,000 either way reach the number type's
+    # formatting; larger ones are refused with ValueError.
+    "complex get digits 10**5 (the largest accepted)": "Ostrel('1/3+i').get({}, 10**5)",
+    "complex get digits -1": "Ostrel('1/3+i').get({}, -1)",
+    "mp_complex_16 str digits -2 scientific": "mp_complex_16('(0.1,0.2)').str(-2, 256)",
     "real get digits 10**9": "Ostrel('1/3').get({}, 10**9)",
     "real get digits 10**9 fixed": "Ostrel('1/3').get({}, 10**9, 4)",
     "real get digits 10**9 scientific": "Ostrel('1/3').get({}, 10**9, 256)",
@@ -31,7 +35,6 @@ REQUESTS = {
     "real get digits 2**62 scientific": "Ostrel('1/3').get({}, 2**62, 256)",
     "real get digits 2**63-1 scientific": "Ostrel('1/3').get({}, 2**63 - 1, 256)",
     "real get digits -2**63": "Ostrel('1/3').get({}, -2**63)",
-    "complex get digits 10**5": "Ostrel('1/3+i').get({}, 10**5)",
     "complex get digits 10**6": "Ostrel('1/3+i').get({}, 10**6)",
     "complex get digits 10**9": "Ostrel('1/3+i').get({}, 10**9)",
     "complex get digits 10**9 fixed": "Ostrel('1/3+i').get({}, 10**9, 4)",
