@@ -46,25 +46,17 @@ void apply_node(const Node& node, std::vector<typename Node::number_type>& resul
                 const operator_table_type<typename Node::number_type>& operators,
                 const function_table_type<typename Node::number_type>& functions) {
   if (node.right) {
-    auto callback = own_operator_for(node, operators);
+    const auto callback = operator_callback(node, operators);
     if (!callback) {
-      const auto entry = operators.find(node.id);
-      if (entry == operators.end()) {
-        throw_function_not_found(node.id);
-      }
-      callback = entry->second;
+      throw_function_not_found(node.id);
     }
     auto right = std::move(results.back());
     results.pop_back();
     results.back() = callback(std::move(results.back()), std::move(right));
   } else {
-    auto callback = own_function_for(node, functions);
+    const auto callback = function_callback(node, functions);
     if (!callback) {
-      const auto entry = functions.find(node.id);
-      if (entry == functions.end()) {
-        throw_function_not_found(node.id);
-      }
-      callback = entry->second;
+      throw_function_not_found(node.id);
     }
     results.back() = callback(std::move(results.back()));
   }

@@ -221,17 +221,16 @@ void derivative_walk<Node>::finish_operator(const Node& node, std::vector<slot>&
   slot left = std::move(stack.back());
   stack.pop_back();
   const bool contains = left.contains || right.contains;
-  const auto entry = tables_.operators.find(node.id);
-  if (entry == tables_.operators.end()) {
+  const auto callback = operator_callback(node, tables_.operators);
+  if (!callback) {
     stack.push_back({calculate(node), nullptr, contains});
     return;
   }
   if (!contains) {
-    stack.push_back(
-        {entry->second(std::move(left).take(), std::move(right).take()), nullptr, false});
+    stack.push_back({callback(std::move(left).take(), std::move(right).take()), nullptr, false});
     return;
   }
-  T value = entry->second(left.value(), right.value());
+  T value = callback(left.value(), right.value());
   cache_.insert_or_assign(&node, operands{keep(std::move(left)), keep(std::move(right)),
                                           left.contains, right.contains});
   stack.push_back({std::move(value), nullptr, true});
@@ -241,16 +240,16 @@ template <class Node>
 void derivative_walk<Node>::finish_call(const Node& node, std::vector<slot>& stack) {
   slot argument = std::move(stack.back());
   stack.pop_back();
-  const auto entry = tables_.functions.find(node.id);
-  if (entry == tables_.functions.end()) {
+  const auto callback = function_callback(node, tables_.functions);
+  if (!callback) {
     stack.push_back({calculate(node), nullptr, argument.contains});
     return;
   }
   if (!argument.contains) {
-    stack.push_back({entry->second(std::move(argument).take()), nullptr, false});
+    stack.push_back({callback(std::move(argument).take()), nullptr, false});
     return;
   }
-  T value = entry->second(argument.value());
+  T value = callback(argument.value());
   cache_.insert_or_assign(&node, operands{keep(std::move(argument)), nullptr, true, false});
   stack.push_back({std::move(value), nullptr, true});
 }

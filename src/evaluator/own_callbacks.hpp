@@ -1,8 +1,8 @@
 // The callback of each inner node in its class's own tables, found once when
 // the node is built. A calculation with those tables (every calculation of
 // the system) takes it from the node instead of looking its id up at every
-// node of every call; with other tables, or when the id is not in them, the
-// lookup and its error happen at calculation as before.
+// node of every call; other tables are searched as before, and a missing
+// callback is still an error of the calculation, not of the parse.
 #pragma once
 
 #include "evaluator/evaluator_types.hpp"
@@ -20,18 +20,26 @@ void resolve_own_callback(Node& node) {
   }
 }
 
-// The node's own callback when operators are its class's own table, else
-// nullptr.
+// The callback of the node's id in operators: the node's own one when
+// operators is its class's own table, else looked up; nullptr when missing.
 template <class Node>
-binary_callback<typename Node::number_type> own_operator_for(
+binary_callback<typename Node::number_type> operator_callback(
     const Node& node, const operator_table_type<typename Node::number_type>& operators) {
-  return &operators == &Node::operator_table ? node.own_operator : nullptr;
+  if (&operators == &Node::operator_table) {
+    return node.own_operator;
+  }
+  const auto entry = operators.find(node.id);
+  return entry == operators.end() ? nullptr : entry->second;
 }
 
 template <class Node>
-unary_callback<typename Node::number_type> own_function_for(
+unary_callback<typename Node::number_type> function_callback(
     const Node& node, const function_table_type<typename Node::number_type>& functions) {
-  return &functions == &Node::function_table ? node.own_function : nullptr;
+  if (&functions == &Node::function_table) {
+    return node.own_function;
+  }
+  const auto entry = functions.find(node.id);
+  return entry == functions.end() ? nullptr : entry->second;
 }
 
 }  // namespace ostrel
