@@ -91,6 +91,30 @@ def test_times_is_split_before_divide():
     assert Ostrel("((3*1)/3)=1", 8192).get() == "1"
 
 
+ONES = "+".join(["1"] * 200)
+
+
+# A looser operator far to the left of a long run of tighter ones still makes
+# the split; one inside brackets, in an exponent or after a sign does not.
+@pytest.mark.parametrize(
+    ("text", "expected"),
+    [
+        (f"250>{ONES}", "1"),
+        (f"150>{ONES}", "0"),
+        (f"(250>1)+{ONES}", "201"),
+        (f"250>-1+-{ONES}", "1"),
+        (f"150>1e+2+{ONES}", "0"),
+        (f"1|0&0+{ONES}", "1"),
+        (f"5-{ONES}", "203"),
+        ("+".join(["2*3"] * 200) + "-1", "1199"),
+        ("8/2*" + "*".join(["1"] * 200), "4"),
+        (f"sin(0)+{ONES}", "200"),
+    ],
+)
+def test_long_chains_split_at_their_loosest_operator(text, expected):
+    assert Ostrel(text, 16).get({}) == expected
+
+
 def test_a_zero_divisor_shows_which_operand_the_division_has():
     # a/b*c is (a/b)*c, so a zero c is no divisor.
     assert value("a/b*c", {"a": "6", "b": "3", "c": "0"}) == "0"

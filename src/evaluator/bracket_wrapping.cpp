@@ -59,10 +59,10 @@ bool text_is_not_wrapped(const std::string& text) {
   return false;
 }
 
-std::string strip_enclosing_brackets(std::string text) {
+std::size_t strip_enclosing_brackets(std::string& text) {
   const std::size_t leading = leading_bracket_count(text);
   if (leading == 0) {
-    return text;
+    return 0;
   }
   const std::vector<std::size_t> closing = closing_of_leading_brackets(text, leading);
   // The text left is [begin, end); its first character is a leading bracket
@@ -82,7 +82,9 @@ std::string strip_enclosing_brackets(std::string text) {
       --end;
     }
   }
-  return text.substr(begin, end - begin);
+  text.erase(end);
+  text.erase(0, begin);
+  return begin;
 }
 
 }  // namespace ostrel

@@ -27,8 +27,8 @@ using text_values = std::map<std::string, std::string>;
 using float_values = std::map<std::string, double>;
 
 // Every walk over a tree is iterative, so no depth reaches the C stack; this
-// bound only keeps the parse of a pathological text (whose cost grows with its
-// length times its depth) within seconds.
+// bound keeps the trees, and the parse of a pathological text (each level
+// copies its part of the text), within reason.
 inline constexpr std::size_t MAX_TREE_DEPTH = 20000;
 
 }  // namespace ostrel

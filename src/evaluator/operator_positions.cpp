@@ -1,7 +1,9 @@
 #include "evaluator/operator_positions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 #include "evaluator/parser_globals.hpp"
 
@@ -88,12 +90,11 @@ std::size_t leftmost_in_sign_run(const std::string& text, std::size_t i,
   return candidate;
 }
 
-}  // namespace
-
-std::unordered_map<char, std::size_t> operator_positions(const std::string& text,
-                                                         const std::string& operators) {
+// The scan from the right behind operator_positions. After each position it
+// records, stop(i, positions) may end it with [0, i) still unread.
+template <class Stop>
+void scan_operator_positions(const std::string& text, position_table& positions, Stop stop) {
   static const char_set operator_chars(OPERATORS);
-  position_table positions(operators);
   long depth = 0;
   // i is one past the character looked at, so the scan ends cleanly at 0.
   std::size_t i = text.size();
@@ -105,24 +106,70 @@ std::unordered_map<char, std::size_t> operator_positions(const std::string& text
     } else if (c == ')') {
       ++depth;
     }
+    bool recorded = false;
     if (depth != 0 || !positions.is_open(c)) {
       i = at;
     } else if (!is_sign(c) || at == 0) {
       positions.record(c, at);
+      recorded = true;
       i = at;
     } else if (is_exponent_mark(text[at - 1])) {
       if (at == 1 || exponent_sign_is_operator(text, at)) {
         positions.record(c, at);
+        recorded = true;
       }
       i = at;
     } else {
       const std::size_t candidate = leftmost_in_sign_run(text, at, positions);
       if (candidate == 0 || !operator_chars.contains(text[candidate - 1])) {
         positions.record(c, candidate);
+        recorded = true;
       }
       i = candidate;
     }
+    if (recorded && stop(i, positions)) {
+      return;
+    }
   }
+}
+
+// The rank in OPERATORS of the loosest operator with a position, or NOWHERE.
+std::size_t loosest_recorded_rank(const position_table& positions) {
+  for (std::size_t rank = 0; rank < OPERATORS.size(); ++rank) {
+    if (positions.has_position(OPERATORS[rank])) {
+      return rank;
+    }
+  }
+  return NOWHERE;
+}
+
+}  // namespace
+
+operator_index::operator_index(const std::string& expression) : by_rank_(OPERATORS.size()) {
+  for (std::size_t i = 0; i < expression.size(); ++i) {
+    const std::size_t rank = OPERATORS.find(expression[i]);
+    if (rank != std::string::npos) {
+      by_rank_[rank].push_back(i);
+    }
+  }
+}
+
+bool operator_index::holds_looser(std::size_t begin, std::size_t end, std::size_t rank) const {
+  for (std::size_t looser = 0; looser < rank; ++looser) {
+    const std::vector<std::size_t>& positions = by_rank_[looser];
+    const auto first = std::lower_bound(positions.begin(), positions.end(), begin);
+    if (first != positions.end() && *first < end) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::unordered_map<char, std::size_t> operator_positions(const std::string& text,
+                                                         const std::string& operators) {
+  position_table positions(operators);
+  scan_operator_positions(text, positions,
+                          [](std::size_t, const position_table&) { return false; });
   std::unordered_map<char, std::size_t> result;
   result.max_load_factor(1.0F);
   for (const char c : operators) {
@@ -131,15 +178,22 @@ std::unordered_map<char, std::size_t> operator_positions(const std::string& text
   return result;
 }
 
-std::optional<operator_split> loosest_operator_split(
-    const std::unordered_map<char, std::size_t>& positions) {
-  for (const char c : OPERATORS) {
-    const auto entry = positions.find(c);
-    if (entry != positions.end() && entry->second != NOWHERE) {
-      return operator_split{c, entry->second};
-    }
+std::optional<operator_split> loosest_operator_split(const std::string& text,
+                                                     const text_place& place) {
+  position_table positions(OPERATORS);
+  // The split is the loosest operator with a position, wherever it is; once
+  // the unread part holds no character of a looser operator, no later
+  // position can change it.
+  scan_operator_positions(text, positions, [&](std::size_t unread, const position_table& found) {
+    const std::size_t rank = loosest_recorded_rank(found);
+    return rank == 0 ||
+           (place.index && !place.index->holds_looser(place.offset, place.offset + unread, rank));
+  });
+  const std::size_t rank = loosest_recorded_rank(positions);
+  if (rank == NOWHERE) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return operator_split{OPERATORS[rank], positions.at(OPERATORS[rank])};
 }
 
 }  // namespace ostrel

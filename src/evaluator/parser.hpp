@@ -27,11 +27,21 @@ namespace ostrel {
 
 namespace parsing {
 
+// Offset of a text that is no piece of the expression (the 0 of a sign).
+inline constexpr std::size_t NOT_IN_EXPRESSION = std::string::npos;
+
 template <class Node>
 struct pending_node {
   Node* node;
   std::string text;
-  std::size_t level;  // the root is level 1
+  std::size_t level;   // the root is level 1
+  std::size_t offset;  // where text starts in the expression
+};
+
+// A piece of a node's text handed to a child, with where it starts.
+struct child_text {
+  std::string text;
+  std::size_t offset;
 };
 
 template <class Node>
@@ -40,16 +50,15 @@ using pending_stack = std::vector<pending_node<Node>>;
 // Hangs new children built by make_child under node and queues their texts so
 // that the left one is parsed next.
 template <class Node, class MakeChild>
-void queue_children(Node& node, std::size_t level, std::string left_text,
-                    std::optional<std::string> right_text, pending_stack<Node>& pending,
-                    MakeChild& make_child) {
+void queue_children(Node& node, std::size_t level, child_text left, std::optional<child_text> right,
+                    pending_stack<Node>& pending, MakeChild& make_child) {
   node.left = make_child(node);
-  if (right_text) {
+  if (right) {
     node.right = make_child(node);
-    pending.push_back({node.right.get(), std::move(*right_text), level + 1});
+    pending.push_back({node.right.get(), std::move(right->text), level + 1, right->offset});
   }
   resolve_own_callback(node);
-  pending.push_back({node.left.get(), std::move(left_text), level + 1});
+  pending.push_back({node.left.get(), std::move(left.text), level + 1, left.offset});
 }
 
 template <class Node>
@@ -94,20 +103,27 @@ void parse_leaf(Node& node, std::string text) {
 
 // A call: the name before the first bracket and the argument up to the last
 // character; a comma in the argument splits it into two.
+// The piece [begin, end) of a node's text at offset in the expression.
+inline child_text piece(const std::string& text, std::size_t offset, std::size_t begin,
+                        std::size_t end) {
+  return {text.substr(begin, end - begin),
+          offset == NOT_IN_EXPRESSION ? NOT_IN_EXPRESSION : offset + begin};
+}
+
 template <class Node, class MakeChild>
-void parse_call(Node& node, std::size_t level, const std::string& text, std::size_t bracket,
-                pending_stack<Node>& pending, MakeChild& make_child) {
+void parse_call(Node& node, std::size_t level, const std::string& text, std::size_t offset,
+                std::size_t bracket, pending_stack<Node>& pending, MakeChild& make_child) {
   node.kind = 'f';
   node.id = text.substr(0, bracket);
   const std::size_t argument_begin = bracket + 1;
   const std::size_t argument_end = text.size() - 1;
   const std::size_t comma = text.find(',', argument_begin);
   if (comma < argument_end) {
-    queue_children(node, level, text.substr(argument_begin, comma - argument_begin),
-                   text.substr(comma + 1, argument_end - comma - 1), pending, make_child);
+    queue_children(node, level, piece(text, offset, argument_begin, comma),
+                   piece(text, offset, comma + 1, argument_end), pending, make_child);
   } else {
-    queue_children(node, level, text.substr(argument_begin, argument_end - argument_begin),
-                   std::nullopt, pending, make_child);
+    queue_children(node, level, piece(text, offset, argument_begin, argument_end), std::nullopt,
+                   pending, make_child);
   }
 }
 
@@ -115,7 +131,8 @@ void parse_call(Node& node, std::size_t level, const std::string& text, std::siz
 // Its text is released when this returns, so the texts alive at any time are
 // disjoint pieces of the expression and memory stays linear in its length.
 template <class Node, class MakeChild>
-void parse_one(pending_node<Node> current, pending_stack<Node>& pending, MakeChild& make_child) {
+void parse_one(pending_node<Node> current, const operator_index& index,
+               pending_stack<Node>& pending, MakeChild& make_child) {
   Node& node = *current.node;
   if (current.level > MAX_TREE_DEPTH) {
     throw_nested_too_deeply();
@@ -123,19 +140,26 @@ void parse_one(pending_node<Node> current, pending_stack<Node>& pending, MakeChi
   if (current.text.empty()) {
     throw_empty_text();
   }
-  std::string text = strip_enclosing_brackets(std::move(current.text));
+  std::string text = std::move(current.text);
+  std::size_t offset = current.offset;
+  const std::size_t stripped = strip_enclosing_brackets(text);
+  if (offset != NOT_IN_EXPRESSION) {
+    offset += stripped;
+  }
   if (text.empty()) {
     throw_empty_text();
   }
-  if (const auto split = loosest_operator_split(Node::find_operator_positions(text, OPERATORS))) {
+  const text_place place{offset == NOT_IN_EXPRESSION ? nullptr : &index, offset};
+  if (const auto split = loosest_operator_split(text, place)) {
     node.kind = 'f';
     node.id = std::string(1, split->symbol);
     const bool is_sign = (split->symbol == '+' || split->symbol == '-') && split->position == 0;
     if (is_sign) {
-      queue_children(node, current.level, "0", text.substr(1), pending, make_child);
+      queue_children(node, current.level, child_text{"0", NOT_IN_EXPRESSION},
+                     piece(text, offset, 1, text.size()), pending, make_child);
     } else {
-      queue_children(node, current.level, text.substr(0, split->position),
-                     text.substr(split->position + 1), pending, make_child);
+      queue_children(node, current.level, piece(text, offset, 0, split->position),
+                     piece(text, offset, split->position + 1, text.size()), pending, make_child);
     }
     return;
   }
@@ -143,7 +167,7 @@ void parse_one(pending_node<Node> current, pending_stack<Node>& pending, MakeChi
     throw_bracket_position();
   }
   if (const std::size_t bracket = text.find('('); bracket != std::string::npos) {
-    parse_call(node, current.level, text, bracket, pending, make_child);
+    parse_call(node, current.level, text, offset, bracket, pending, make_child);
     return;
   }
   parse_leaf(node, std::move(text));
@@ -155,12 +179,13 @@ void parse_one(pending_node<Node> current, pending_stack<Node>& pending, MakeChi
 // returns a new blank node for a child of parent.
 template <class Node, class MakeChild>
 void parse_tree(Node& root, std::string expression, MakeChild make_child) {
+  const operator_index index(expression);
   parsing::pending_stack<Node> pending;
-  pending.push_back({&root, std::move(expression), 1});
+  pending.push_back({&root, std::move(expression), 1, 0});
   while (!pending.empty()) {
     parsing::pending_node<Node> current = std::move(pending.back());
     pending.pop_back();
-    parsing::parse_one(std::move(current), pending, make_child);
+    parsing::parse_one(std::move(current), index, pending, make_child);
   }
 }
 
