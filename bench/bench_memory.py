@@ -85,6 +85,8 @@ OPERATIONS = {
     "error: number text": lambda: raises(_ostrel.mp_real_24, "1e"),
     "error: complex abs": lambda: raises(abs, _ostrel.mp_complex_24("(inf,0)")),
     "error: digits": lambda: raises(REAL.get, VALUES, 2**62, 4),
+    "error: digits of a number class": lambda: raises(COMPLEX_NUMBER.str, -(2**63)),
+    "negative digits, complex": lambda: COMPLEX.get(VALUES, -1),
 }
 
 # Operations whose single call costs milliseconds get fewer calls.
