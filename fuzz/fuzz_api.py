@@ -91,9 +91,15 @@ def outcome(call, *args, **kwargs):
         return ("error", type(error).__name__, str(error))
 
 
-def pick_precision(fdp, text_length):
-    # 8192-digit work on long texts is slow but legitimate; keep it to short ones.
-    if text_length > 200 or fdp.ConsumeIntInRange(0, 7):
+def costly_at_high_precision(text):
+    # 8192-digit work on long texts is slow but legitimate (one sinh takes
+    # seconds, 28 nested ones minutes under the sanitizers); such texts get
+    # the cheap precisions only.
+    return len(text) > 200 or text.count(b"(" if isinstance(text, bytes) else "(") > 4
+
+
+def pick_precision(fdp, text):
+    if costly_at_high_precision(text) or fdp.ConsumeIntInRange(0, 7):
         return pick(fdp, CHEAP_PRECISIONS)
     return pick(fdp, PRECISIONS)
 
@@ -203,7 +209,7 @@ def scenario_expression(fdp, text):
     """One object from text, then its calculations and a failed or successful change."""
     unit = pick(fdp, UNITS)
     case_insensitive = fdp.ConsumeIntInRange(0, 5) == 0
-    precision = pick_precision(fdp, len(text))
+    precision = pick_precision(fdp, text)
     made = outcome(Ostrel, text, precision, unit, case_insensitive)
     if made[0] != "ok":
         return
@@ -220,7 +226,7 @@ def scenario_expression(fdp, text):
         check(state_of(obj, values, digits, fmt) == before, "failed set_expression changed", other)
     before = state_of(obj, values, digits, fmt)
     requested = pick(fdp, PRECISIONS + (2**32 - 1, 9000))
-    if len(str(state_of(obj, {}, 0, 0)[0])) > 200:
+    if costly_at_high_precision(str(state_of(obj, {}, 0, 0)[0])):
         requested = min(requested, 64) if requested <= 8192 else requested
     changed = outcome(obj.set_precision, requested)
     if changed[0] == "error":
