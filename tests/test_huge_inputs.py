@@ -177,3 +177,38 @@ def test_a_megabyte_leaf(text):
     obj = Ostrel(text + "*2", 16)
     result = obj.get({text: "1"}, 3)
     assert result == ("2.22e+1048575" if text[0] == "1" else "2")
+
+
+FIXED_TOO_LONG = (
+    "^The value has too many digits for fixed notation: at most 100000 may stand before the point$"
+)
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        lambda fmt: Ostrel("x^x+0*i", 64).get({"x": "396153"}, 30, fmt),
+        lambda fmt: Ostrel("x^x+0*i", 64).get_pair({"x": "396153"}, 0, fmt),
+        lambda fmt: Ostrel("i*x^400", 16).get_from_float({"x": 1e300}, 0, fmt),
+        lambda fmt: Ostrel("x*x*i", 16).get_derivative("x", {"x": "1e100001"}, 0, fmt),
+        lambda fmt: mp_complex_16("1e100001").str(0, fmt),
+        lambda fmt: mp_complex_16("(1,-1e100001)").str(0, fmt),
+        lambda fmt: mp_complex_16("(-1e100001,1)").real(0, fmt),
+        lambda fmt: mp_complex_8192("(1,1e100001)").imag(0, fmt),
+    ],
+)
+def test_complex_parts_too_long_for_fixed_notation_are_refused(call):
+    # The binary float writes fixed texts in time that grows with the square
+    # of their length: 46 s for the 2.2 million digits of 396153^396153.
+    for fixed in (4, 4 | 1024 | 2048):
+        with pytest.raises(ValueError, match=FIXED_TOO_LONG):
+            call(fixed)
+    # Scientific notation writes the same values at once.
+    assert "e+" in str(call(256))
+
+
+def test_fixed_notation_up_to_the_bound_and_of_real_values_is_written():
+    assert len(mp_complex_16("1e99999").str(0, 4)) == 100_000
+    assert mp_complex_16("(inf,-inf)").str(0, 4) == "(inf,-inf)"
+    # The decimal real type writes fixed texts in linear time.
+    assert len(Ostrel("x^x", 64).get({"x": "396153"}, 0, 4)) == 2_217_611

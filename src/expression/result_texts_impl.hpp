@@ -17,6 +17,7 @@ std::string real_text(const T& value, std::streamsize digits, std::ios_base::fmt
 // One part of a complex value, by the binary float's own conversion.
 template <class Part>
 std::string part_text(const Part& part, std::streamsize digits, std::ios_base::fmtflags format) {
+  check_fixed_notation_length(part, format);
   return part.str(formatting_digits<Part>(digits, format), format);
 }
 

@@ -12,14 +12,22 @@ void check_digits(const std::streamsize digits) {
   }
 }
 
+bool is_fixed_notation(const std::ios_base::fmtflags format) {
+  const bool scientific = (format & std::ios_base::scientific) == std::ios_base::scientific;
+  return !scientific && (format & std::ios_base::fixed);
+}
+
+void throw_too_many_digits_for_fixed_notation() {
+  throw std::invalid_argument("The value has too many digits for fixed notation: at most " +
+                              std::to_string(MAX_DIGITS) + " may stand before the point");
+}
+
 std::streamsize binary_float_digits(const std::streamsize digits,
                                     const std::ios_base::fmtflags format) {
-  // The same reading of the flags as the binary float's own formatting.
-  const bool scientific = (format & std::ios_base::scientific) == std::ios_base::scientific;
-  const bool fixed = !scientific && (format & std::ios_base::fixed);
-  if (fixed) {
+  if (is_fixed_notation(format)) {
     return digits;
   }
+  const bool scientific = (format & std::ios_base::scientific) == std::ios_base::scientific;
   const std::streamsize significant_digits = scientific ? digits + 1 : digits;
   return significant_digits == -1 ? digits - 1 : digits;
 }

@@ -16,6 +16,16 @@ constexpr std::streamsize MAX_DIGITS = 100000;
 // std::invalid_argument (ValueError) for a count outside [-MAX_DIGITS, MAX_DIGITS].
 void check_digits(std::streamsize digits);
 
+// Fixed notation as the number types read the flags: fixed without scientific.
+bool is_fixed_notation(std::ios_base::fmtflags format);
+
+// In fixed notation every digit before the point is written, and the binary
+// float writes them by exact integer arithmetic whose time grows with the
+// square of their count (x^x for x = 396153, 2.2 million digits: 46 s); its
+// values reach some 10^646000000. Parts of more than MAX_DIGITS digits before
+// the point are refused with std::invalid_argument (ValueError).
+[[noreturn]] void throw_too_many_digits_for_fixed_notation();
+
 // The count for one part of a complex value. Outside fixed notation, the
 // binary float's formatting never returns when the count asks for -1
 // significant digits (-1, or -2 under scientific); every smaller count gives

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include <boost/multiprecision/complex_adaptor.hpp>
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
 #include "numbers/digit_count.hpp"
@@ -39,6 +40,37 @@ struct is_decimal_backend<
     boost::multiprecision::backends::cpp_dec_float<Digits10, Exponent, Allocator>>
     : std::true_type {};
 
+template <class Backend>
+struct is_complex_backend : std::false_type {};
+
+template <class Part>
+struct is_complex_backend<boost::multiprecision::backends::complex_adaptor<Part>> : std::true_type {
+};
+
+// One binary float part against the fixed-notation bound (digit_count.hpp).
+template <class Part>
+void check_fixed_notation_length(const Part& part, const std::ios_base::fmtflags format) {
+  if (!is_fixed_notation(format) || !(boost::multiprecision::isfinite)(part)) {
+    return;
+  }
+  static const Part limit("1e" + std::to_string(MAX_DIGITS));
+  if (abs(part) >= limit) {
+    throw_too_many_digits_for_fixed_notation();
+  }
+}
+
+// The same for a value of T: nothing to check for the decimal real type,
+// whose fixed texts are written in linear time.
+template <class T>
+void check_text_length(const T& value, const std::ios_base::fmtflags format) {
+  if constexpr (is_complex_backend<typename T::backend_type>::value) {
+    check_fixed_notation_length(real(value), format);
+    check_fixed_notation_length(imag(value), format);
+  } else if constexpr (!is_decimal_backend<typename T::backend_type>::value) {
+    check_fixed_notation_length(value, format);
+  }
+}
+
 // The count handed to T's formatting: unchanged for the decimal real type,
 // made safe for the binary float parts (of a complex value or alone).
 template <class T>
@@ -57,6 +89,7 @@ template <class T>
 std::string formatted_text(const T& value, const std::streamsize digits, const format_bits format) {
   check_digits(digits);
   const std::ios_base::fmtflags flags = to_fmtflags(format);
+  check_text_length(value, flags);
   return drop_negative_zero_sign(value.str(formatting_digits<T>(digits, flags), flags));
 }
 
