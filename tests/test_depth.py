@@ -1,10 +1,8 @@
 """Very deep and very long expressions: no walk over a tree may exhaust the stack."""
 
-import threading
-from concurrent.futures import ThreadPoolExecutor
-
 import pytest
 from _ostrel import Ostrel
+from threads import on_a_thread
 
 LIMIT = 20000
 TOO_DEEP = f"The expression is nested too deeply: the limit is {LIMIT} levels"
@@ -28,17 +26,6 @@ def signs(levels):
     return "-" * (levels - 1) + "x"
 
 
-def run_in_thread(function, stack_size=1 << 20):
-    """Runs function in a new thread with a small stack and returns its result."""
-    previous = threading.stack_size(stack_size)
-    try:
-        with ThreadPoolExecutor(max_workers=1) as pool:
-            future = pool.submit(function)
-    finally:
-        threading.stack_size(previous)
-    return future.result()
-
-
 @pytest.mark.parametrize("precision", [16, 8192])
 def test_a_chain_of_10000_terms(precision):
     obj = Ostrel(chain(10000), precision)
@@ -57,7 +44,7 @@ def chain_at_8192():
 
 
 def test_a_chain_of_10000_terms_in_a_thread_at_8192():
-    assert run_in_thread(chain_at_8192) == ("30000", "10000", {"x"})
+    assert on_a_thread(chain_at_8192) == ("30000", "10000", {"x"})
 
 
 def complex_chain_at_8192():
@@ -66,7 +53,7 @@ def complex_chain_at_8192():
 
 
 def test_a_complex_chain_in_a_thread_at_8192():
-    assert run_in_thread(complex_chain_at_8192) == ("0", "10000")
+    assert on_a_thread(complex_chain_at_8192) == ("0", "10000")
 
 
 @pytest.mark.parametrize(
@@ -172,28 +159,6 @@ AT_THE_LIMIT = {
 # with the square of the depth; 1000 levels of 8192-digit frames would still
 # need several MB of a recursive walk's stack.
 DERIVATIVE_LEVELS = 1000
-
-
-def on_a_thread(function):
-    """function() on a new threading.Thread with a 1 MB stack; its result or error."""
-    outcome = {}
-
-    def target():
-        try:
-            outcome["result"] = function()
-        except Exception as error:  # noqa: BLE001 - raised again below
-            outcome["error"] = error
-
-    previous = threading.stack_size(1 << 20)
-    try:
-        thread = threading.Thread(target=target)
-        thread.start()
-        thread.join()
-    finally:
-        threading.stack_size(previous)
-    if "error" in outcome:
-        raise outcome["error"]
-    return outcome["result"]
 
 
 def every_walk(text, values):

@@ -1,9 +1,9 @@
 import re
-import threading
 from decimal import Decimal, localcontext
 
 import pytest
 from ostrel import Ostrel
+from threads import on_a_thread
 
 LEFT_QUOTIENT = "Division by zero during the computation the left path of the derivative"
 RIGHT_QUOTIENT = "Division by zero during the computation of right path of the derivative"
@@ -328,24 +328,7 @@ def test_complex_value_matches_the_analytic_derivative(expression, expected, x, 
 
 def run_in_small_thread(function):
     """Runs function on a thread whose stack is far too small for recursion."""
-    outcome = {}
-
-    def target():
-        try:
-            outcome["result"] = function()
-        except Exception as error:  # noqa: BLE001 - re-raised by the caller
-            outcome["error"] = error
-
-    previous = threading.stack_size(512 * 1024)
-    try:
-        thread = threading.Thread(target=target)
-        thread.start()
-        thread.join()
-    finally:
-        threading.stack_size(previous)
-    if "error" in outcome:
-        raise outcome["error"]
-    return outcome["result"]
+    return on_a_thread(function, stack_size=512 * 1024)
 
 
 @pytest.mark.parametrize(

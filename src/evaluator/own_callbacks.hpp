@@ -5,6 +5,8 @@
 // callback is still an error of the calculation, not of the parse.
 #pragma once
 
+#include <string>
+
 #include "evaluator/evaluator_types.hpp"
 
 namespace ostrel {
@@ -20,26 +22,28 @@ void resolve_own_callback(Node& node) {
   }
 }
 
-// The callback of the node's id in operators: the node's own one when
-// operators is its class's own table, else looked up; nullptr when missing.
+// The callback of id in table: own when table is the class's own table, else
+// looked up; nullptr when missing.
+template <class Table, class Callback>
+Callback callback_in(const std::string& id, const Table& table, const Table& own_table,
+                     const Callback own) {
+  if (&table == &own_table) {
+    return own;
+  }
+  const auto entry = table.find(id);
+  return entry == table.end() ? nullptr : entry->second;
+}
+
 template <class Node>
 binary_callback<typename Node::number_type> operator_callback(
     const Node& node, const operator_table_type<typename Node::number_type>& operators) {
-  if (&operators == &Node::operator_table) {
-    return node.own_operator;
-  }
-  const auto entry = operators.find(node.id);
-  return entry == operators.end() ? nullptr : entry->second;
+  return callback_in(node.id, operators, Node::operator_table, node.own_operator);
 }
 
 template <class Node>
 unary_callback<typename Node::number_type> function_callback(
     const Node& node, const function_table_type<typename Node::number_type>& functions) {
-  if (&functions == &Node::function_table) {
-    return node.own_function;
-  }
-  const auto entry = functions.find(node.id);
-  return entry == functions.end() ? nullptr : entry->second;
+  return callback_in(node.id, functions, Node::function_table, node.own_function);
 }
 
 }  // namespace ostrel
