@@ -41,6 +41,30 @@ def test_huge_exponents_in_complex_number_classes(cls, exponent):
     assert cls(f"(e{exponent},1)").str() == "(0,1)"
 
 
+# The decimal reader moves a 32-bit exponent by the mantissa's digits: near the
+# end of that range it used to wrap round and turn an infinity into 0 and back.
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        ("123456789e2147483640", "inf"),
+        ("123456789e2147483647", "inf"),
+        ("-1234567890123456789e+2147483647", "-inf"),
+        ("0.01e-2147483647", "0"),
+        ("0.000000001e-2147483648", "0"),
+        ("123456789e-2147483648", "0"),
+        ("1234.5e0000002147483647", "inf"),
+        ("1e1000000001", "inf"),
+        ("1e-1000000001", "0"),
+        ("1.5e999999999", "inf"),
+    ],
+)
+def test_exponents_at_the_end_of_the_32_bit_range_keep_their_value(text, expected):
+    assert Ostrel("x").get({"x": text}) == expected
+    assert Ostrel("x", 8192).get({"x": text}) == expected
+    assert mp_real_16(text).str() == expected
+    assert Ostrel(f"{text.lstrip('-')}+0").get({}) == expected.lstrip("-")
+
+
 def test_huge_exponents_keep_the_errors_of_the_reader():
     with pytest.raises(RuntimeError):
         mp_complex_16("1e99999999999999999999x")
@@ -52,6 +76,11 @@ def test_huge_exponents_keep_the_errors_of_the_reader():
         Ostrel("x").get({"x": "1e99999999999999999999"})
     with pytest.raises(RuntimeError, match="Unable to parse the string"):
         mp_real_16("1e-9223372036854775808")
+    for beyond_32_bits in ["123456789e2147483648", "1e-2147483649", "1e+-2147483640"]:
+        with pytest.raises(RuntimeError, match="Unable to parse the string"):
+            mp_real_16(beyond_32_bits)
+    with pytest.raises(RuntimeError):
+        mp_real_16("1e2147483640x")
 
 
 # AddressSanitizer cannot throw std::bad_alloc from operator new: it ends the

@@ -23,7 +23,7 @@ T value_from_text(const char* text) {
   if constexpr (is_complex_number<T>) {
     return T(part_type<T>(with_exponents_bounded(text).c_str()), part_type<T>());
   } else {
-    return T(text);
+    return decimal_float_from_text<T>(text);
   }
 }
 
