@@ -101,14 +101,15 @@ void parse_leaf(Node& node, std::string text) {
   node.id = std::move(text);
 }
 
-// A call: the name before the first bracket and the argument up to the last
-// character; a comma in the argument splits it into two.
 // The piece [begin, end) of a node's text at offset in the expression.
 inline child_text piece(const std::string& text, std::size_t offset, std::size_t begin,
                         std::size_t end) {
   return {text.substr(begin, end - begin),
           offset == NOT_IN_EXPRESSION ? NOT_IN_EXPRESSION : offset + begin};
 }
+
+// A call: the name before the first bracket and the argument up to the last
+// character; a comma in the argument splits it into two.
 
 template <class Node, class MakeChild>
 void parse_call(Node& node, std::size_t level, const std::string& text, std::size_t offset,

@@ -14,21 +14,14 @@ std::string real_text(const T& value, std::streamsize digits, std::ios_base::fmt
   return value.str(digits, format);
 }
 
-// One part of a complex value, by the binary float's own conversion.
-template <class Part>
-std::string part_text(const Part& part, std::streamsize digits, std::ios_base::fmtflags format) {
-  check_fixed_notation_length(part, format);
-  return part.str(formatting_digits<Part>(digits, format), format);
-}
-
 template <class T>
 std::string complex_text(const T& value, std::streamsize digits, std::ios_base::fmtflags format,
                          char imaginary_unit) {
-  std::string text = part_text(real(value), digits, format);
+  std::string text = number_type_text(real(value), digits, format);
   text += '+';
   text += imaginary_unit;
   text += "*(";
-  text += part_text(imag(value), digits, format);
+  text += number_type_text(imag(value), digits, format);
   text += ')';
   return text;
 }
@@ -78,8 +71,8 @@ text_pair value_pair(const quelk_complex<T>& root, const CalcRequest<text_values
   const T value = quelk_complex<T>::calculate_with_strings(root, request.variables_to_values,
                                                            quelk_complex<T>::operator_table,
                                                            quelk_complex<T>::function_table);
-  std::string re = part_text(real(value), request.digits, request.format);
-  std::string im = part_text(imag(value), request.digits, request.format);
+  std::string re = number_type_text(real(value), request.digits, request.format);
+  std::string im = number_type_text(imag(value), request.digits, request.format);
   return {std::move(re), std::move(im)};
 }
 

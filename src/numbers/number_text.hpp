@@ -83,14 +83,22 @@ std::streamsize formatting_digits(const std::streamsize digits,
   }
 }
 
+// The number type's own text of value with a count already checked against
+// the digit bound, made safe for its formatting (a number, or one part of a
+// complex value).
+template <class T>
+std::string number_type_text(const T& value, const std::streamsize digits,
+                             const std::ios_base::fmtflags flags) {
+  check_text_length(value, flags);
+  return value.str(formatting_digits<T>(digits, flags), flags);
+}
+
 // The text of the `str` methods: the number type's formatting with the
 // caller's digits and flags, then the sign rule.
 template <class T>
 std::string formatted_text(const T& value, const std::streamsize digits, const format_bits format) {
   check_digits(digits);
-  const std::ios_base::fmtflags flags = to_fmtflags(format);
-  check_text_length(value, flags);
-  return drop_negative_zero_sign(value.str(formatting_digits<T>(digits, flags), flags));
+  return drop_negative_zero_sign(number_type_text(value, digits, to_fmtflags(format)));
 }
 
 }  // namespace ostrel
