@@ -117,10 +117,30 @@ def test_digit_counts_beyond_the_bound_are_refused(method, text, digits, fmt):
         method(text, digits, fmt)
 
 
-def test_digits_are_checked_before_anything_is_calculated():
-    # The missing value of y would otherwise be the first error.
+# The text methods that take value texts.
+VALUE_TEXT_METHODS = {
+    "get": lambda obj, values, digits: obj.get(values, digits),
+    "get_pair": lambda obj, values, digits: obj.get_pair(values, digits),
+    "get_derivative": lambda obj, values, digits: obj.get_derivative("x", values, digits),
+}
+
+
+@pytest.mark.parametrize("method", VALUE_TEXT_METHODS.values(), ids=VALUE_TEXT_METHODS.keys())
+@pytest.mark.parametrize("text", ["x+y", "x+y+i"])
+@pytest.mark.parametrize("digits", [100_001, 10**6, -(2**63)])
+def test_digits_are_checked_after_the_value_texts_and_before_any_calculation(method, text, digits):
+    obj = Ostrel(text, 16)
+    with pytest.raises(ValueError, match="^Invalid number value '1.2.3' for the variable 'x'$"):
+        method(obj, {"x": "1.2.3", "y": "1"}, digits)
+    # The missing value of y would be the first error of the calculation.
     with pytest.raises(ValueError, match="^digits must lie between"):
-        Ostrel("x+y").get({"x": "1"}, 10**6)
+        method(obj, {"x": "1"}, digits)
+
+
+@pytest.mark.parametrize("method", VALUE_TEXT_METHODS.values(), ids=VALUE_TEXT_METHODS.keys())
+def test_a_value_text_the_number_type_cannot_read_comes_before_the_digit_bound(method):
+    with pytest.raises(RuntimeError, match="^Unable to parse the string"):
+        method(Ostrel("x+y", 16), {"x": "1e99999999999", "y": "1"}, 10**6)
 
 
 def test_digit_counts_at_the_bound_are_written():

@@ -236,7 +236,6 @@ std::unordered_set<std::string> Ostrel::variables() const {
 
 std::string Ostrel::get(const text_values& variables_to_values, std::streamsize digits,
                         std::ios_base::fmtflags format) const {
-  check_digits(digits);
   const CalcRequest<text_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_visitor>(*this, request);
 }
@@ -251,7 +250,6 @@ std::string Ostrel::get_from_float(const float_values& variables_to_values, std:
 std::pair<std::string, std::string> Ostrel::get_pair(const text_values& variables_to_values,
                                                      std::streamsize digits,
                                                      std::ios_base::fmtflags format) const {
-  check_digits(digits);
   const CalcRequest<text_values> request{variables_to_values, digits, format, imaginary_unit};
   return visit_evaluator<get_pair_visitor>(*this, request);
 }
@@ -259,7 +257,6 @@ std::pair<std::string, std::string> Ostrel::get_pair(const text_values& variable
 std::string Ostrel::get_derivative(const std::string& variable,
                                    const text_values& variables_to_values, std::streamsize digits,
                                    std::ios_base::fmtflags format) const {
-  check_digits(digits);
   const DerivativeRequest<text_values> request{variable, variables_to_values, digits, format,
                                                imaginary_unit};
   return visit_evaluator<get_derivative_visitor>(*this, request);

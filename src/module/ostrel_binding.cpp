@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include "expression/ostrel.hpp"
+#include "module/initialised_instances.hpp"
 #include "module/registration.hpp"
 #include "numbers/evaluate.hpp"
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "module/initialised_instances.hpp"
 #include "numbers/evaluated_number.hpp"
 
 namespace ostrel {

@@ -9,6 +9,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "module/initialised_instances.hpp"
 #include "numbers/bounded_exponents.hpp"
 #include "numbers/complex_abs.hpp"
 #include "numbers/complex_from_parts.hpp"

@@ -8,6 +8,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "module/initialised_instances.hpp"
 #include "numbers/bounded_exponents.hpp"
 #include "numbers/mp_real_class.hpp"
 #include "numbers/number_class_name.hpp"
