@@ -183,19 +183,66 @@ def test_unreadable_exponent(text):
     assert str(error.value) == f'Unable to parse the string "{text}" as a floating point value.'
 
 
+NON_NUMERIC = "Can not construct a floating point with non-numeric content"
+INTEGER_LITERAL = "Can not construct a floating point with an integer literal"
+REFUSING_CLASSES = [mp_real_16, _ostrel.mp_real_64, _ostrel.mp_real_8192]
+
+
+@pytest.mark.parametrize("cls", REFUSING_CLASSES, ids=lambda cls: cls.__name__)
 @pytest.mark.parametrize(
     "text, error, message",
     [
-        ("", ValueError, None),
-        ("abc", RuntimeError, "Can not construct a floating point with non-numeric content"),
-        ("1.5L", RuntimeError, "Can not construct a floating point with non-numeric content"),
+        # No digit where one is expected: the standard library's own error.
+        ("", ValueError, "stol"),
+        ("abc", ValueError, "stol"),
+        ("   ", ValueError, "stol"),
+        ("0.x", ValueError, "stol"),
+        # A point and the letter of an integer suffix last, in the text or
+        # once the reader has put the point in place.
+        ("1.5L", RuntimeError, INTEGER_LITERAL),
+        ("1.5l", RuntimeError, INTEGER_LITERAL),
+        ("1.5U", RuntimeError, INTEGER_LITERAL),
+        ("1.5u", RuntimeError, INTEGER_LITERAL),
+        ("2.L", RuntimeError, INTEGER_LITERAL),
+        ("-1.5L", RuntimeError, INTEGER_LITERAL),
+        ("0.5L", RuntimeError, INTEGER_LITERAL),
+        (".5u", RuntimeError, INTEGER_LITERAL),
+        ("123456789L", RuntimeError, INTEGER_LITERAL),
+        ("1.5Le8", RuntimeError, INTEGER_LITERAL),
+        ("1.5Le1000000008", RuntimeError, INTEGER_LITERAL),
+        # Stray characters among digits that would otherwise be read.
+        ("12a", RuntimeError, NON_NUMERIC),
+        ("1.2x", RuntimeError, NON_NUMERIC),
+        ("12345678x9", RuntimeError, NON_NUMERIC),
+        (" 1", RuntimeError, NON_NUMERIC),
+        ("1 ", RuntimeError, NON_NUMERIC),
+        ("15L", RuntimeError, NON_NUMERIC),
+        ("1.5Le3", RuntimeError, NON_NUMERIC),
+        ("1.5Le1000000003", RuntimeError, NON_NUMERIC),
+        ("1.2.3", RuntimeError, NON_NUMERIC),
+        ("--1", RuntimeError, NON_NUMERIC),
     ],
 )
-def test_texts_the_number_type_refuses(text, error, message):
+def test_texts_the_number_type_refuses(cls, text, error, message):
     with pytest.raises(error) as raised:
-        R(text)
-    if message is not None:
-        assert str(raised.value) == message
+        cls(text)
+    assert str(raised.value) == message
+
+
+# Fraction digits beyond what the precision keeps are not looked at, so a
+# stray character there is refused as non-numeric only.
+@pytest.mark.parametrize(
+    "cls, error, message",
+    [
+        (mp_real_16, RuntimeError, NON_NUMERIC),
+        (_ostrel.mp_real_64, ValueError, "stol"),
+        (_ostrel.mp_real_8192, ValueError, "stol"),
+    ],
+)
+def test_stray_character_after_many_fraction_digits(cls, error, message):
+    with pytest.raises(error) as raised:
+        cls("1." + "1" * 40 + "x")
+    assert str(raised.value) == message
 
 
 @pytest.mark.parametrize("args", [(), (2.5,), (1,), (None,), ("1", "2"), (mp_real_16("1"),)])

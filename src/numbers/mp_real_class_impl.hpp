@@ -9,12 +9,12 @@
 #include <pybind11/pybind11.h>
 
 #include "module/initialised_instances.hpp"
-#include "numbers/bounded_exponents.hpp"
 #include "numbers/mp_real_class.hpp"
 #include "numbers/number_class_name.hpp"
 #include "numbers/number_hash.hpp"
 #include "numbers/number_operators.hpp"
 #include "numbers/number_text.hpp"
+#include "numbers/real_text_refusals.hpp"
 
 namespace ostrel {
 
@@ -27,8 +27,7 @@ void bind_mp_real_class(pybind11::module_& module) {
 
   const std::string name = number_class_name(REAL_CLASS_PREFIX, P);
   py::class_<T>(module, name.c_str())
-      .def(py::init(
-          [](const std::string& text) { return decimal_float_from_text<T>(text.c_str()); }))
+      .def(py::init([](const std::string& text) { return real_from_text<T>(text.c_str()); }))
       .def("__add__", number_operator<T>(std::plus<>{}), py::is_operator())
       .def("__sub__", number_operator<T>(std::minus<>{}), py::is_operator())
       .def("__mul__", number_operator<T>(std::multiplies<>{}), py::is_operator())

@@ -2,6 +2,7 @@ set(OSTREL_NUMBERS_SOURCES
   src/numbers/bounded_exponents.cpp
   src/numbers/digit_count.cpp
   src/numbers/drop_negative_zero_sign.cpp
+  src/numbers/real_text_refusals.cpp
   src/numbers/text_hash.cpp
   src/numbers/number_class_name.cpp
   src/numbers/bind_mp_real.cpp
