@@ -6,10 +6,13 @@
 #                                           S seconds (default 600) in N processes
 # Inputs that crash, hang or break an invariant are left in
 # build/fuzz/artifacts/ and make the script fail; the corpus grows in
-# build/fuzz/corpus/. OSTREL_VENV (default .venv) gives the build tools,
-# OSTREL_FUZZ_VENV (default .venv-fuzz) is made here with atheris.
+# build/fuzz/corpus/. JOBS (scripts/jobs.sh) sets the compile jobs of the
+# sanitized build; --jobs the fuzzing processes, each allowed 6 GB.
+# OSTREL_VENV (default .venv) gives the build tools, OSTREL_FUZZ_VENV (default
+# .venv-fuzz) is made here with atheris.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 source scripts/sanitizer_env.sh
 
 seconds=600

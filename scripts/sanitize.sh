@@ -2,10 +2,11 @@
 # Builds the extension with AddressSanitizer and UndefinedBehaviorSanitizer
 # into a build directory of its own and runs pytest against it.
 #   scripts/sanitize.sh [pytest arguments...]
-# SANITIZE_BUILD_DIR (default build/sanitize), JOBS (default 2) and
+# SANITIZE_BUILD_DIR (default build/sanitize), JOBS (scripts/jobs.sh) and
 # OSTREL_VENV (default .venv, made by scripts/setup.sh) as in scripts/dev.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 source scripts/sanitizer_env.sh
 
 build_dir="${SANITIZE_BUILD_DIR:-build/sanitize}"

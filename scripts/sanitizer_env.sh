@@ -1,5 +1,6 @@
 # Sourced by scripts/sanitize.sh and scripts/fuzz.sh: the sanitized build and
 # an interpreter that loads the sanitizer runtimes before the extension.
+# JOBS (scripts/jobs.sh) sets the compile jobs.
 #   ostrel_build_sanitized BUILD_DIR VENV
 #   ostrel_sanitized COMMAND [ARGS...]
 
@@ -17,8 +18,8 @@ ostrel_build_sanitized() {
       -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=float-cast-overflow" \
       -DOSTREL_SANITIZE=ON >/dev/null
   fi
-  cmake --build "$build_dir" -j "${JOBS:-2}"
-  echo "sanitize: build took $((SECONDS - start)) s with ${JOBS:-2} jobs" >&2
+  cmake --build "$build_dir" -j "$JOBS"
+  echo "sanitize: build took $((SECONDS - start)) s with $JOBS jobs" >&2
 }
 
 ostrel_sanitizer_runtime() {

@@ -3,7 +3,12 @@
 // Built at load, never written afterwards.
 #pragma once
 
+// GCC 12 finds std::function members of <regex>'s own NFA states "maybe
+// uninitialized" once the sanitizers are on; that says nothing of this code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 
 namespace ostrel {

@@ -1,6 +1,10 @@
 #include "evaluator/variable_names.hpp"
 
+// As in evaluator/parser_globals.hpp: <regex>'s own maybe-uninitialized warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include "evaluator/parser_errors.hpp"
 #include "evaluator/parser_globals.hpp"

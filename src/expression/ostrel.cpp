@@ -2,7 +2,11 @@
 
 #include <cctype>
 #include <locale>
+// As in evaluator/parser_globals.hpp: <regex>'s own maybe-uninitialized warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/format.hpp>
