@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -16,7 +15,6 @@ constexpr const char* INTEGER_LITERAL =
 
 // Digits per limb of the decimal float; the reader's exponent is a multiple.
 constexpr std::int64_t LIMB_DIGITS = 8;
-constexpr std::int64_t LARGEST_EXPONENT_SIZE = std::int64_t{1} << 31;
 
 constexpr std::size_t NOT_FOUND = std::string::npos;
 
@@ -28,38 +26,12 @@ struct reader_text {
   std::int64_t exponent = 0;
 };
 
-bool is_digit(const char c) { return c >= '0' && c <= '9'; }
-
 std::int64_t size_of(const std::string& text) { return static_cast<std::int64_t>(text.size()); }
 
-// The exponent as the reader converts it: an optional sign and decimal digits
-// within the signed 32-bit range. Nothing for any other text, which the reader
-// refuses before it looks at the mantissa.
-std::optional<std::int64_t> exponent_value(const std::string& text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  const std::size_t first_digit = !text.empty() && (negative || text.front() == '+') ? 1 : 0;
-  if (first_digit == text.size()) {
-    return std::nullopt;
-  }
-  std::int64_t size = 0;
-  for (std::size_t i = first_digit; i < text.size(); ++i) {
-    if (!is_digit(text[i])) {
-      return std::nullopt;
-    }
-    size = size * 10 + (text[i] - '0');
-    if (size > LARGEST_EXPONENT_SIZE) {
-      return std::nullopt;
-    }
-  }
-  if (!negative && size == LARGEST_EXPONENT_SIZE) {
-    return std::nullopt;
-  }
-  return negative ? -size : size;
-}
-
-// The exponent is what follows the first 'e', or the first 'E' if there is no
-// 'e'; the mantissa is what precedes it.
-std::optional<reader_text> split_at_exponent(const std::string& text) {
+// The exponent follows the first 'e', or the first 'E' if there is no 'e'.
+// Only texts whose exponent the reader has read come here, so it is a signed
+// 32-bit integer.
+reader_text split_at_exponent(const std::string& text) {
   std::size_t marker = text.find('e');
   if (marker == NOT_FOUND) {
     marker = text.find('E');
@@ -67,24 +39,13 @@ std::optional<reader_text> split_at_exponent(const std::string& text) {
   if (marker == NOT_FOUND) {
     return reader_text{text, 0};
   }
-  const auto exponent = exponent_value(text.substr(marker + 1));
-  if (!exponent) {
-    return std::nullopt;
-  }
-  return reader_text{text.substr(0, marker), *exponent};
+  return reader_text{text.substr(0, marker), std::stoll(text.substr(marker + 1))};
 }
 
 void drop_sign(std::string& mantissa) {
   if (!mantissa.empty() && (mantissa.front() == '-' || mantissa.front() == '+')) {
     mantissa.erase(0, 1);
   }
-}
-
-bool names_special_value(const std::string& mantissa) {
-  const std::string start = mantissa.substr(0, 3);
-  return mantissa == "inf" || mantissa == "INF" || mantissa == "infinity" ||
-         mantissa == "INFINITY" ||
-         (mantissa.size() >= 3 && (start == "nan" || start == "NAN" || start == "NaN"));
 }
 
 // Returns false for a mantissa of nothing but zeros, which reads as zero.
@@ -193,22 +154,20 @@ void throw_earlier_reader_refusal(const char* const text, const std::int64_t fra
   if (given.find('.') != NOT_FOUND && ends_in_integer_suffix(given)) {
     throw std::runtime_error(INTEGER_LITERAL);
   }
-  auto read = split_at_exponent(given);
-  if (!read) {
+  // The reader has already read the exponent and the special values (inf,
+  // nan) by the time it finds a text non-numeric.
+  reader_text read = split_at_exponent(given);
+  drop_sign(read.mantissa);
+  if (!drop_leading_zeros(read.mantissa) || !put_point_in_form(read)) {
     return;
   }
-  drop_sign(read->mantissa);
-  if (names_special_value(read->mantissa) || !drop_leading_zeros(read->mantissa) ||
-      !put_point_in_form(*read)) {
-    return;
-  }
-  shift_point_to_limb_exponent(*read);
-  cut_integer_digits_to_one_limb(*read);
-  if (ends_in_integer_suffix(read->mantissa)) {
+  shift_point_to_limb_exponent(read);
+  cut_integer_digits_to_one_limb(read);
+  if (ends_in_integer_suffix(read.mantissa)) {
     throw std::runtime_error(INTEGER_LITERAL);
   }
-  fit_fraction_to_limbs(read->mantissa, fraction_digit_limit);
-  convert_limbs(read->mantissa);
+  fit_fraction_to_limbs(read.mantissa, fraction_digit_limit);
+  convert_limbs(read.mantissa);
 }
 
 }  // namespace ostrel
